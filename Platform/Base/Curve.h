@@ -1,0 +1,60 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace GravenfoldGames {
+
+/// A keyframed function: cubic Hermite between its keys and flat beyond the first and the last.
+class Curve {
+public:
+    struct Key {
+        float time = 0.0f;
+        float value = 0.0f;
+        float inTangent = 0.0f;   ///< slope on arrival, value per unit of time
+        float outTangent = 0.0f;  ///< slope on leaving
+    };
+
+    Curve() = default;
+    explicit Curve(std::vector<Key> keysInAnyOrder);
+
+    static Curve Line(float time0, float value0, float time1, float value1);
+
+    /// Leaves the first value and reaches the second with zero slope.
+    static Curve EaseInOut(float time0, float value0, float time1, float value1);
+
+    /// Through the given keys without a kink: each tangent becomes the mean of the slopes on either side of its key.
+    static Curve Smooth(std::vector<Key> keysInAnyOrder);
+
+    std::span<const Key> Keys() const { return keys; }
+
+    /// 0 for a curve without keys.
+    float Evaluate(float time) const {
+        if (keys.empty()) return 0.0f;
+        if (!(time > keys.front().time)) return keys.front().value;
+        if (time >= keys.back().time) return keys.back().value;
+
+        const Key* next = &keys[1];
+        while (next->time <= time) ++next;
+        return Between(next[-1], *next, time);
+    }
+
+    /// The earliest time in 0..1 at which the curve reaches `value`, or 1 if it never does. The curve is sampled at
+    /// `samples` even steps and taken as straight between them.
+    float FirstTimeReaching01(float value, int samples) const;
+
+private:
+    static float Between(const Key& from, const Key& to, float time) {
+        const float span = to.time - from.time;
+        const float rise = to.value - from.value;
+        const float leave = from.outTangent * span;
+        const float arrive = to.inTangent * span;
+        const float t = (time - from.time) / span;
+        return from.value +
+               t * (leave + t * (3.0f * rise - 2.0f * leave - arrive + t * (leave + arrive - 2.0f * rise)));
+    }
+
+    std::vector<Key> keys;
+};
+
+}  // namespace GravenfoldGames

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "Platform/Physics/Internal/Shape.h"
+#include "Platform/Physics/RigidBody.h"
+
+namespace GravenfoldGames::Detail {
+
+/// The velocity of every point of a body.
+struct Motion {
+    btVector3 linear{0, 0, 0};
+    btVector3 angular{0, 0, 0};
+};
+
+/// A rigid body, as the simulation sees it. Bullet's body stands in the principal frame: at the centre of mass, along
+/// the axes of inertia.
+struct Body {
+    explicit Body(RigidBody& component);
+
+    /// Reads the pose, the mass and the shapes again from the scene.
+    void Rebuild();
+
+    // The stages of a step, in order. The solver runs between the first two.
+    void IntegrateVelocity();
+    void IntegratePose();
+    void PlaceShapes();
+    void WritePoseToObject();
+
+    void Show(float stepFraction01);
+
+    /// What the step's forces add up to.
+    struct Load {
+        btVector3 force{0, 0, 0};
+        btVector3 torque{0, 0, 0};
+        btVector3 acceleration{0, 0, 0};
+        btVector3 angularAcceleration{0, 0, 0};
+    };
+
+    RigidBody& owner;
+    Simulation* simulation = nullptr;  ///< from creation to destruction
+    bool stale = false;                ///< waits for `Rebuild`
+    bool dynamic = false;              ///< enabled and not kinematic
+    Vec3 localCenterOfMass{0.0f};
+    Load load;
+    std::optional<Vec3> destination;  ///< of a kinematic body's object in the next step
+    Motion beforeSolver;
+    Transform previousPose;  ///< of the object, before the latest step
+    btTransform objectInPrincipal = btTransform::getIdentity();
+    std::vector<Shape*> shapes;
+    const Shape* core = nullptr;  ///< the stoutest solid shape
+    btRigidBody bullet;
+
+private:
+    void ComputeMass();
+};
+
+}  // namespace GravenfoldGames::Detail

@@ -1,0 +1,35 @@
+#include "Platform/Physics/Internal/Broadphase.h"
+
+namespace GravenfoldGames::Detail {
+
+bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
+    constexpr btScalar Slack = 0.5;      // m on every side
+    constexpr btScalar LookAhead = 0.3;  // s of travel
+
+    btDbvtVolume room = shape.Bounds();
+    if (shape.leaf && shape.leaf->volume.Contain(room)) return false;
+
+    if (shape.body) {
+        room.Expand({Slack, Slack, Slack});
+        room.SignedExpand(velocity * LookAhead);
+    }
+    if (shape.leaf) {
+        tree.update(shape.leaf, room);
+    } else {
+        shape.leaf = tree.insert(room, &shape);
+    }
+    return true;
+}
+
+void Broadphase::Remove(Shape& shape) {
+    tree.remove(std::exchange(shape.leaf, nullptr));
+}
+
+void Broadphase::Rebalance() {
+    constexpr int PairUpBelow = 4;  // leaves; pairing them up is the better method, but cubic in their number
+    if (tree.m_leaves <= 2 * leavesWhenBalanced) return;
+    tree.optimizeTopDown(PairUpBelow);
+    leavesWhenBalanced = tree.m_leaves;
+}
+
+}  // namespace GravenfoldGames::Detail

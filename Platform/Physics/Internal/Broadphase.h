@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Platform/Physics/Internal/Shape.h"
+
+namespace GravenfoldGames::Detail {
+
+/// Finds the shapes near a place. A moving shape is filed with room to spare, so that most steps leave the tree alone.
+class Broadphase {
+public:
+    /// Files a shape, or files it again if it has outgrown its room. Answers whether it did either.
+    bool Update(Shape& shape, const btVector3& velocity);
+    void Remove(Shape& shape);
+
+    /// Shapes that were added in the order of their places make a lopsided tree. This rebuilds it if it has doubled.
+    void Rebalance();
+
+    template <class Visitor>
+    void ForEachNear(const btDbvtVolume& region, Visitor&& visit) const {
+        if (tree.m_root) Descend(tree.m_root, region, visit);
+    }
+
+private:
+    template <class Visitor>
+    static void Descend(const btDbvtNode* node, const btDbvtVolume& region, Visitor& visit) {
+        for (; Intersect(node->volume, region); node = node->childs[1]) {
+            if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
+            Descend(node->childs[0], region, visit);
+        }
+    }
+
+    btDbvt tree;
+    int leavesWhenBalanced = 0;
+};
+
+}  // namespace GravenfoldGames::Detail

@@ -1,0 +1,163 @@
+#include "Platform/Physics/Internal/Simulation.h"
+
+namespace GravenfoldGames::Detail {
+
+void Simulation::Add(Shape& shape) {
+    shape.serial = nextShapeSerial++;
+    MarkStale(shape);
+}
+
+void Simulation::Remove(Shape& shape) {
+    Detach(shape);
+    if (shape.stale) std::erase(staleShapes, &shape);
+}
+
+void Simulation::Add(Body& body) {
+    body.simulation = this;
+    MarkStale(body);
+    body.owner.Object().ForEachInTree<BoxCollider>(Include::ActiveOnly, [this](BoxCollider& collider) {
+        if (collider.shape) MarkStale(*collider.shape);
+    });
+}
+
+void Simulation::Remove(Body& body) {
+    while (!body.shapes.empty()) {
+        MarkStale(*body.shapes.back());
+        Detach(*body.shapes.back());
+    }
+    std::erase(staleBodies, &body);
+    body.simulation = nullptr;
+}
+
+void Simulation::Wake(Body& body) {
+    awakeBodies.push_back(&body);
+    MarkStale(body);
+}
+
+void Simulation::Halt(Body& body) {
+    std::erase(awakeBodies, &body);
+    body.bullet.setLinearVelocity({0, 0, 0});
+    body.bullet.setAngularVelocity({0, 0, 0});
+    body.beforeSolver = {};
+    MarkStale(body);
+}
+
+void Simulation::MarkStale(Shape& shape) {
+    if (!std::exchange(shape.stale, true)) staleShapes.push_back(&shape);
+}
+
+void Simulation::MarkStale(Body& body) {
+    if (!std::exchange(body.stale, true)) staleBodies.push_back(&body);
+}
+
+Body* Simulation::BodyAbove(const SceneObject& object) {
+    const RigidBody* component = object.Find<RigidBody>();
+    if (component && component->state->simulation) return component->state.get();
+    return object.Parent() ? BodyAbove(*object.Parent()) : nullptr;
+}
+
+btDbvtVolume Simulation::BoundsOfPath(const btVector3& from, const btVector3& to, btScalar radius) {
+    return btDbvtVolume::FromCE((from + to) / 2, (to - from).absolute() / 2 + btVector3(radius, radius, radius));
+}
+
+void Simulation::ReadChanges() {
+    for (Shape* shape : staleShapes) Read(*shape);
+    for (Body* body : staleBodies) body->Rebuild();
+
+    for (Shape* shape : staleShapes) {
+        shape->stale = false;
+        File(*shape);
+    }
+    for (Body* body : staleBodies) {
+        body->stale = false;
+        for (Shape* shape : body->shapes) File(*shape);
+    }
+    staleShapes.clear();
+    staleBodies.clear();
+    scenery.Rebalance();
+    movers.Rebalance();
+}
+
+void Simulation::Read(Shape& shape) {
+    const BoxCollider& collider = shape.collider;
+    Body* body = BodyAbove(collider.Object());
+    if (body != shape.body || collider.IsTrigger() != shape.isTrigger) {
+        Detach(shape);
+        shape.body = body;
+        shape.isTrigger = collider.IsTrigger();
+        if (body) body->shapes.push_back(&shape);
+    }
+    if (body) MarkStale(*body);
+
+    const Transform box = collider.Object().TrueWorldTransform() * Transform{.position = collider.Center()};
+    shape.world = ToBullet(box);
+    shape.halfExtents = ToBullet(glm::abs(collider.Size() * box.scale)) / 2;
+}
+
+void Simulation::Detach(Shape& shape) {
+    if (shape.leaf) {
+        contacts.Forget(shape);
+        TreeOf(shape).Remove(shape);
+    }
+    if (Body* body = std::exchange(shape.body, nullptr)) {
+        std::erase(body->shapes, &shape);
+        MarkStale(*body);
+    }
+}
+
+void Simulation::File(Shape& shape) {
+    const btVector3 velocity = shape.body ? shape.body->bullet.getLinearVelocity() : btVector3(0, 0, 0);
+    if (!TreeOf(shape).Update(shape, velocity)) return;
+
+    const auto watch = [&](Shape& other) { contacts.Watch(shape, other); };
+    movers.ForEachNear(shape.leaf->volume, watch);
+    if (shape.body) scenery.ForEachNear(shape.leaf->volume, watch);
+}
+
+void Simulation::Advance() {
+    Synchronise();
+    for (Body* body : awakeBodies) body->IntegrateVelocity();
+    contacts.Solve();
+    for (Body* body : awakeBodies) Move(*body);
+    contacts.UpdateTriggers();
+
+    contacts.ReportContacts();
+    contacts.ReportTriggers();
+}
+
+void Simulation::Move(Body& body) {
+    const btVector3 coreBefore = body.core ? body.core->world.getOrigin() : btVector3(0, 0, 0);
+    body.IntegratePose();
+    body.PlaceShapes();
+    if (body.dynamic && body.core) StopShortOfScenery(body, coreBefore);
+
+    body.WritePoseToObject();
+    for (Shape* shape : body.shapes) File(*shape);
+}
+
+// Contacts are found by overlap, so a fast body could step right over a thin wall. One whose middle would cross a face
+// is held back to where it overlaps that face. It keeps its velocity, and the next step finds an ordinary contact.
+void Simulation::StopShortOfScenery(Body& body, const btVector3& coreBefore) {
+    const btScalar reach = body.core->Stoutness();
+    const btVector3 coreAfter = body.core->world.getOrigin();
+    const btScalar travel = coreAfter.distance(coreBefore);
+    if (travel <= reach) return;
+
+    const btVector3 direction = (coreAfter - coreBefore) / travel;
+    btScalar allowed = travel;
+    scenery.ForEachNear(BoundsOfPath(coreBefore, coreAfter, 0), [&](const Shape& shape) {
+        const auto distance = shape.isTrigger ? std::nullopt : shape.RayDistance(coreBefore, direction, travel);
+        if (distance) allowed = std::clamp<btScalar>(*distance - reach / 2, 0, allowed);
+    });
+    if (allowed == travel) return;
+
+    body.bullet.getWorldTransform().getOrigin() -= direction * (travel - allowed);
+    body.PlaceShapes();
+}
+
+void Simulation::ShowBodies(float stepFraction01) {
+    Synchronise();
+    for (Body* body : awakeBodies) body->Show(stepFraction01);
+}
+
+}  // namespace GravenfoldGames::Detail

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "Platform/Base/Math.h"
+#include "Platform/Physics/Layers.h"
+
+namespace GravenfoldGames {
+
+class BoxCollider;
+class RigidBody;
+
+namespace Detail {
+class Simulation;
+}
+
+/// The path of a ray, or of a sphere's centre.
+struct Cast {
+    Vec3 origin{0.0f};
+    Vec3 direction = Axis::Down;  ///< of length 1
+    float length = 0.0f;          ///< m
+    LayerMask layers = AllLayers;
+};
+
+struct CastHit {
+    BoxCollider* collider = nullptr;  ///< good until the end of the frame
+    float distance = 0.0f;            ///< m along the path
+};
+
+/// The service that moves a world's rigid bodies and answers questions about its colliders.
+///
+/// Casts pass through triggers. They see true poses, and whatever was moved, added or removed a moment ago: there is
+/// nothing to synchronise by hand.
+class Physics {
+public:
+    static constexpr Vec3 Gravity{0.0f, -9.81f, 0.0f};  ///< m/s²
+
+    Physics();
+    ~Physics();
+
+    /// The nearest hit. A collider that the ray starts in is not hit.
+    std::optional<CastHit> CastRay(const Cast& cast) const;
+
+    /// The nearest hit. A collider that the sphere overlaps at the start is hit at distance 0.
+    std::optional<CastHit> CastSphere(const Cast& cast, float radius) const;
+
+    /// Stores hits in no particular order, until `hits` is full, and answers how many it stored.
+    std::size_t CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const;
+
+    // For the world to call.
+
+    /// Moves the bodies by one fixed step, then reports the contacts that began, then the triggers.
+    void Advance();
+
+    /// Sets the poses that frames see, the given share of a step after the latest one.
+    void ShowBodies(float stepFraction01);
+
+private:
+    friend BoxCollider;
+    friend RigidBody;
+
+    std::unique_ptr<Detail::Simulation> simulation;
+};
+
+}  // namespace GravenfoldGames

@@ -1,0 +1,27 @@
+#include "Platform/World.h"
+
+namespace GravenfoldGames {
+
+World::World() : World(Settings{}) {}
+
+World::World(Settings settings) : log(std::move(settings.logSink)), scene(clock, log) {
+    scene.Provide(physics);
+    scene.Provide(stage);
+    scene.Provide(quality);
+}
+
+void World::Advance(double seconds) {
+    Start();
+    const int stepsDue = clock.BeginFrame(seconds);
+
+    for (int step = 0; step < stepsDue; ++step) scene.RunPhysicsStep([this] { physics.Advance(); });
+    physics.ShowBodies(clock.StepFraction01());
+
+    scene.RunFrameCalls();
+    scene.RunAfterFrameCalls();
+
+    stage.Age(clock.FrameTime());
+    scene.DestroyDoomed();
+}
+
+}  // namespace GravenfoldGames

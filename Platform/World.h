@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Platform/Media/QualityLevels.h"
+#include "Platform/Media/Stage.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Scene/Scene.h"
+
+namespace GravenfoldGames {
+
+/// One scene with its clock, log and services. It needs neither a display nor a sound card, shares nothing with other
+/// worlds, and answers equal input with bit-equal results.
+class World {
+public:
+    struct Settings {
+        Log::Sink logSink{};  ///< none writes to the console
+    };
+
+    World();
+    explicit World(Settings settings);
+
+    Scene& GetScene() { return scene; }
+    Clock& Time() { return clock; }
+
+    template <class T>
+    T& Service() const {
+        return scene.Service<T>();
+    }
+
+    /// Ends the editing and brings the scene to life. The first `Advance` does so if nobody has.
+    void Start() { scene.Start(); }
+
+    /// Runs one frame that took the given real time.
+    void Advance(double seconds);
+
+private:
+    Log log;
+    Clock clock;
+    Physics physics;
+    Stage stage;
+    QualityLevels quality;
+    Scene scene;  ///< last, so that its components still have their services when they are destroyed
+};
+
+}  // namespace GravenfoldGames

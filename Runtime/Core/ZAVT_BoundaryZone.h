@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Contact.h"
+
+namespace GravenfoldGames::ZAVT {
+
+/// A trigger volume that tells a helicopter's hub when the aircraft comes in: once for each entry, however many
+/// colliders it has. What follows is up to the subscribers of `ZAVT_Helicopter::OnBoundaryEnter`.
+///
+/// Added while the scene is being edited, it makes its collider a trigger. In a running world that is the caller's job.
+class ZAVT_BoundaryZone final : public Component, public TriggerListener {
+public:
+    using Required = BoxCollider;
+
+    enum class ZoneType { Water = 0, OutOfBounds = 1 };
+
+    struct Settings {
+        ZoneType zoneType = ZoneType::OutOfBounds;
+    };
+
+    explicit ZAVT_BoundaryZone(Settings authored);
+
+    ZoneType Type() const { return settings.zoneType; }
+
+private:
+    struct TrackedBody {
+        Ref<RigidBody> body;
+        int collidersInside;
+    };
+
+    void OnEdit() override;
+    void OnDisable() override { trackedBodies.clear(); }
+    void OnOverlapBegin(BoxCollider& visitor) override;
+    void OnOverlapEnd(BoxCollider& visitor) override;
+
+    /// Forgets destroyed bodies on the way.
+    std::vector<TrackedBody>::iterator FindTracked(const RigidBody* body);
+
+    Settings settings;
+    std::vector<TrackedBody> trackedBodies;
+};
+
+}  // namespace GravenfoldGames::ZAVT

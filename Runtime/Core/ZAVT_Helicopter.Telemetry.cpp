@@ -1,0 +1,57 @@
+#include "Runtime/Core/ZAVT_Helicopter.h"
+
+#include "Platform/Base/Clock.h"
+#include "Platform/Physics/BoxCollider.h"
+
+namespace GravenfoldGames::ZAVT {
+
+float BankAngleOf(const Transform& frame) {
+    return std::atan2(-frame.Right().y, frame.Up().y) * RadToDeg;
+}
+
+void ZAVT_Helicopter::RecomputeTelemetry() {
+    if (!rigid) return;
+    const Transform frame = Object().TrueWorldTransform();
+    const Vec3 forward = frame.Forward();
+    const Vec3 velocity = rigid->LinearVelocity();
+
+    telemetry.acceleration = (velocity - prevVelForAccel.value_or(velocity)) / FixedStep();
+    prevVelForAccel = velocity;
+
+    telemetry.airspeed = glm::length(velocity);
+    telemetry.groundSpeed = HorizontalLength(velocity);
+    telemetry.verticalSpeed = velocity.y;
+
+    telemetry.attitude = frame.rotation;
+    telemetry.heading = HeadingOf(frame.rotation);
+    telemetry.pitchAngle = std::atan2(forward.y, HorizontalLength(forward)) * RadToDeg;
+    telemetry.rollAngle = BankAngleOf(frame);
+    telemetry.bodyAngularRates = frame.InverseTransformDirection(rigid->AngularVelocity());
+
+    telemetry.altitudeMSL = frame.position.y - settings.seaLevelY;
+    ProbeGround();
+}
+
+void ZAVT_Helicopter::ProbeGround() {
+    const auto height = DistanceToGround(rigid->WorldCenterOfMass(), settings.groundProbeRange, settings.groundMask);
+    telemetry.altitudeAGL = height.value_or(settings.groundProbeRange);
+    telemetry.isGrounded = height && *height <= settings.groundedThreshold;
+}
+
+std::optional<float> ZAVT_Helicopter::DistanceToGround(const Vec3& origin, float reach, LayerMask layers) const {
+    constexpr float StepInside = 0.01f;  // m; a ray does not see the collider in which it starts
+    if (!physics) return std::nullopt;
+
+    float travelled = 0.0f;
+    for (int cast = 0; cast < MaxGroundProbeIterations && travelled < reach; ++cast) {
+        const auto hit = physics->CastRay({origin + Axis::Down * travelled, Axis::Down, reach - travelled, layers});
+        if (!hit) break;
+
+        // The body is on the hub's object, so every collider that belongs to it lies in this tree.
+        if (!hit->collider->Object().IsWithin(Object())) return travelled + hit->distance;
+        travelled += hit->distance + StepInside;
+    }
+    return std::nullopt;
+}
+
+}  // namespace GravenfoldGames::ZAVT

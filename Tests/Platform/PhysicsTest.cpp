@@ -1,0 +1,277 @@
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Physics/Contact.h"
+#include "Platform/Physics/Physics.h"
+#include "Platform/Physics/RigidBody.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace GravenfoldGames {
+namespace {
+
+using testing::ElementsAre;
+
+class Recorder final : public Component, public ContactListener, public TriggerListener {
+public:
+    void OnContactBegin(const Contact& contact) override { contacts.push_back(contact); }
+    void OnOverlapBegin(BoxCollider& visitor) override { overlaps.push_back("+" + visitor.Object().Name()); }
+    void OnOverlapEnd(BoxCollider& visitor) override { overlaps.push_back("-" + visitor.Object().Name()); }
+
+    std::vector<Contact> contacts;
+    std::vector<std::string> overlaps;
+};
+
+class PhysicsTest : public WorldTest {
+protected:
+    PhysicsTest() { world.Start(); }
+
+    RigidBody& Crate(const Transform& pose, RigidBody::Settings settings = {}, Vec3 size = {2, 2, 6}) {
+        SceneObject& object = scene.CreateObject("Crate", pose);
+        object.Add<BoxCollider>({.size = size});
+        return object.Add<RigidBody>(settings);
+    }
+
+    /// A cabin on two thin skids, with a long boom. Its origin is level with the skids' undersides.
+    RigidBody& Airframe(const Transform& pose) {
+        SceneObject& object = scene.CreateObject("Airframe", pose);
+        object.Add<BoxCollider>({.size = {1.6f, 1.6f, 3.2f}, .center = {0, 1.3f, 0.2f}});
+        object.CreateChild("Boom", {{0, 1.6f, -3.6f}}).Add<BoxCollider>({.size = {0.3f, 0.3f, 4.4f}});
+        for (float x : {-1.0f, 1.0f}) {
+            object.CreateChild("Skid", {{x, 0.05f, 0}}).Add<BoxCollider>({.size = {0.1f, 0.1f, 3}});
+        }
+        return object.Add<RigidBody>({.mass = 1500});
+    }
+
+    void AddGround() { CreatePlane(scene, "Ground", {.scale = {100, 1, 100}}); }
+
+    const Physics& physics = world.Service<Physics>();
+};
+
+constexpr RigidBody::Settings Floating{.mass = 1500, .angularDamping = 0, .useGravity = false};
+
+TEST_F(PhysicsTest, FallsBySemiImplicitStepsWithOrWithoutColliders) {
+    RigidBody& crate = Crate({{0, 100, 0}});
+    RigidBody& bare = scene.CreateObject("Bare", {{50, 100, 0}}).Add<RigidBody>();
+    Step(50);
+
+    for (const RigidBody* body : {&crate, &bare}) {
+        EXPECT_NEAR(body->LinearVelocity().y, -9.81f, 1e-5f);
+        EXPECT_NEAR(body->Position().y, 100 - 9.81f * 0.02f * 0.02f * 50 * 51 / 2, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, ForcesLastOneStepAndActThroughTheInertiaOfTheBox) {
+    RigidBody& body = Crate({{10, 0, 0}}, Floating);
+    body.AddForceAtPoint({0, 0, 5000}, {10, 1, 0});  // 5000 N·m about x, on 5000 kg·m²
+    body.AddForceAtPoint({0, 500, 0}, {11, 0, 0});   // 500 N·m about z, on 1000 kg·m²
+    body.AddAcceleration({3, 0, 0});
+    body.AddAngularAcceleration({0, 2, 0});
+    Step(10);
+
+    EXPECT_THAT(body.LinearVelocity(), IsNear(Vec3(3, 500 / 1500.0f, 5000 / 1500.0f) * 0.02f, 1e-6f));
+    EXPECT_THAT(body.AngularVelocity(), IsNear(Vec3(1, 2, 0.5f) * 0.02f, 1e-6f));
+}
+
+TEST_F(PhysicsTest, DampsLimitsAndFreezes) {
+    const struct {
+        RigidBody::Settings settings;
+        float speed, spin;
+    } cases[] = {
+        {{.linearDamping = 5, .angularDamping = 10}, 9, 4},
+        {{.linearDamping = 60, .angularDamping = 0, .maxAngularVelocity = 2}, 0, 2},
+        {{.angularDamping = 0, .freezePosition = true}, 0, 5},
+        {{.freezeRotation = true}, 10, 0},
+        {{.kinematic = true}, 0, 0},
+    };
+    float x = 0;
+    for (const auto& [settings, speed, spin] : cases) {
+        RigidBody& body = Crate({{x += 50, 0, 0}}, settings);
+        body.SetLinearVelocity({0, 0, 10});
+        body.SetAngularVelocity({0, 5, 0});
+        Step();
+        EXPECT_NEAR(body.LinearVelocity().z, speed, 1e-5f) << x;
+        EXPECT_NEAR(body.AngularVelocity().y, spin, 1e-5f) << x;
+    }
+}
+
+TEST_F(PhysicsTest, CentreOfMassFollowsTheSolidColliders) {
+    RigidBody& body = Crate({{8000, 0, 0}, Euler(0, 90, 0)}, Floating, {1, 1, 3});
+    SceneObject& weight = body.Object().CreateChild("Weight", {{0, 0, 4}});
+    weight.Add<BoxCollider>();
+    body.Object().CreateChild("Sensor", {{0, 9, 0}}).Add<BoxCollider>({.isTrigger = true});
+    EXPECT_EQ(body.LocalCenterOfMass(), Vec3(0, 0, 1));
+    EXPECT_THAT(body.WorldCenterOfMass(), IsNear(Vec3(8001, 0, 0), 1e-3f));
+
+    weight.SetActive(false);
+    EXPECT_EQ(body.LocalCenterOfMass(), Vec3(0));
+}
+
+TEST_F(PhysicsTest, FramesSeeAPoseBetweenStepsThatNeverFeedsBack) {
+    RigidBody& late = Crate({}, Floating);
+    RigidBody& early = Crate({{50, 0, 0}}, Floating);
+    late.SetInterpolation(BodyInterpolation::Interpolate);
+    early.SetInterpolation(BodyInterpolation::Extrapolate);
+    for (RigidBody* body : {&late, &early}) body->SetLinearVelocity({0, 0, 100});
+
+    world.Advance(0.025);
+    EXPECT_FLOAT_EQ(late.Position().z, 2);
+    EXPECT_FLOAT_EQ(late.Object().Position().z, 0.5f);
+    EXPECT_FLOAT_EQ(early.Object().Position().z, 2.5f);
+
+    late.Object().SetRotation(Euler(0, 45, 0));
+    EXPECT_FLOAT_EQ(late.Position().z, 2) << "turning it must not pull it back to where it was shown";
+
+    late.Object().SetPosition({0, 0, 500});
+    world.Advance(0.005);
+    EXPECT_FLOAT_EQ(late.Object().Position().z, 500) << "a teleport must not smear";
+}
+
+TEST_F(PhysicsTest, ReportsAContactOnceWithTheSpeedBeforeTheSolver) {
+    AddGround();
+    RigidBody& body = Crate({{0, 5, 0}}, {.mass = 1500});
+    const Recorder& recorder = body.Object().Add<Recorder>();
+    body.SetLinearVelocity({0, -38, 0});
+    RunFor(3);
+
+    ASSERT_EQ(recorder.contacts.size(), 1u);
+    const Contact& contact = recorder.contacts[0];
+    EXPECT_THAT(contact.relativeVelocity, IsNear(Vec3(0, 39.3f, 0), 0.3f));
+    EXPECT_NEAR(contact.impulse.y, 1500 * 39.3f, 2000);
+    EXPECT_THAT(contact.firstPoint.value().normal, IsNear(Axis::Up));
+    EXPECT_NEAR(body.Position().y, 1, 0.005f);
+}
+
+TEST_F(PhysicsTest, BodiesPushEachOtherAndKinematicOnesAreNotPushedBack) {
+    RigidBody& striker = Crate({}, Floating);
+    RigidBody& struck = Crate({{0, 0, 7}}, Floating);
+    striker.SetLinearVelocity({0, 0, 4});
+    RigidBody& ram = Crate({{50, 0, 0}}, {.kinematic = true});
+    RigidBody& rammed = Crate({{50, 0, 7}}, Floating);
+    for (int i = 1; i <= 50; ++i) {
+        ram.MoveTo({50, 0, 0.1f * static_cast<float>(i)});
+        Step();
+    }
+
+    EXPECT_NEAR(striker.LinearVelocity().z, 2, 0.05f);
+    EXPECT_NEAR(struck.LinearVelocity().z, 2, 0.05f);
+    EXPECT_EQ(ram.Position(), Vec3(50, 0, 5));
+    EXPECT_NEAR(rammed.LinearVelocity().z, 5, 0.1f);
+}
+
+TEST_F(PhysicsTest, AnAirframeRestsWithoutCreepOrJitter) {
+    AddGround();
+    RigidBody& body = Airframe({{120, 0.3f, -80}, Euler(2, 37, -3)});
+    const auto idle = [&] {
+        // A rotor at half lever: most of the weight is off the skids, and it tries to twist the airframe.
+        body.AddAcceleration({0.1f, 7.8f, 0});
+        body.AddAngularAcceleration({0, 0.05f, 0});
+        Step();
+    };
+    RunFor(3);
+    for (int i = 0; i < 100; ++i) idle();
+
+    const Vec3 position = body.Position();
+    const Vec3 nose = body.Rotation() * Axis::Forward;
+    EXPECT_NEAR(position.y, 0, 0.005f);
+    for (int i = 0; i < 3000; ++i) {
+        idle();
+        ASSERT_LT(glm::length(body.LinearVelocity()), 1e-3f) << "in step " << i;
+    }
+    EXPECT_THAT(body.Position(), IsNear(position, 1e-3f));
+    EXPECT_THAT(body.Rotation() * Axis::Forward, IsNear(nose, 1e-3f));
+}
+
+TEST_F(PhysicsTest, NothingPassesThroughTheGroundOrAThinRoofAt100MetresPerSecond) {
+    AddGround();
+    CreateCube(scene, "Roof", {.position = {0, 20, 300}, .scale = {1000, 0.2f, 100}});
+    std::vector<std::pair<RigidBody*, float>> bodiesAndFloors;
+    for (float i = 0; i < 20; ++i) {
+        for (auto [z, floor] : {std::pair(0.0f, 0.0f), std::pair(300.0f, 20.0f)}) {
+            RigidBody& body = Airframe({{i * 40 - 400, floor + 15 + i * 0.1f, z}, Euler(i * 17, i * 50, i * 29)});
+            body.SetLinearVelocity({0, -100, 0});
+            bodiesAndFloors.emplace_back(&body, floor);
+        }
+    }
+    RunFor(2);
+    for (const auto& [body, floor] : bodiesAndFloors) EXPECT_GT(body->WorldCenterOfMass().y, floor);
+}
+
+TEST_F(PhysicsTest, TriggersReportRealOverlapForEachCollider) {
+    SceneObject& zone = scene.CreateObject("Zone", {.rotation = Euler(0, 45, 0)});
+    zone.Add<BoxCollider>({.size = Vec3(10), .isTrigger = true});
+    const Recorder& recorder = zone.Add<Recorder>();
+    CreateCube(scene, "Scenery");
+
+    RigidBody& body = Crate({{6, 0, 6}}, {.kinematic = true}, Vec3(1));
+    SceneObject& tail = body.Object().CreateChild("Tail", {{2, 0, 2}});
+    tail.Add<BoxCollider>();
+    Step();
+    EXPECT_THAT(recorder.overlaps, ElementsAre()) << "it is within the zone's bounds, but not within the zone";
+
+    for (float along : {3.0f, 0.0f}) {
+        body.MoveTo({along, 0, along});
+        Step(2);
+    }
+    tail.Destroy();
+    Step();
+    body.Object().SetPosition({500, 0, 0});
+    Step();
+    EXPECT_THAT(recorder.overlaps, ElementsAre("+Crate", "+Tail", "-Tail", "-Crate"));
+}
+
+TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
+    AddGround();
+    RigidBody& body = Crate({{0, 50, 0}}, Floating);
+    scene.CreateObject("Zone", {{0, 30, 0}}).Add<BoxCollider>({.isTrigger = true});
+    scene.CreateObject("Net", {{0, 10, 0}}).Add<BoxCollider>({.layer = 3});
+    const auto hitOf = [&](const Cast& cast) {
+        const auto hit = physics.CastRay(cast);
+        return hit ? std::pair(hit->collider->Object().Name(), hit->distance) : std::pair(std::string(), 0.0f);
+    };
+    using testing::Pair;
+
+    EXPECT_THAT(hitOf({.origin = {0, 60, 0}, .length = 100}), Pair("Crate", 9));
+    EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 100}), Pair("Net", 39.5f)) << "from inside the crate";
+    EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 100, .layers = MaskOfLayer(0)}), Pair("Ground", 50));
+    EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 39}), Pair("", 0));
+    EXPECT_THAT(hitOf({.origin = {501, 50, 0}, .length = 100}), Pair("", 0)) << "beyond the plane's edge";
+
+    body.Object().SetPosition({300, 5, 0});
+    EXPECT_THAT(hitOf({.origin = {300, 60, 0}, .length = 100}), Pair("Crate", 54)) << "without a step in between";
+}
+
+TEST_F(PhysicsTest, SpheresTouchFacesAndEdgesAndFillTheirBuffer) {
+    for (float z : {10.0f, 20.0f, 30.0f}) CreateCube(scene, "Block", {.position = {0, 0, z}, .scale = Vec3(2)});
+    const auto distanceFrom = [&](Vec3 origin) {
+        const auto hit = physics.CastSphere({origin, Axis::Forward, 50}, 0.5f);
+        return hit ? hit->distance : -1;
+    };
+
+    EXPECT_NEAR(distanceFrom({0, 0, 0}), 8.5f, 1e-5f);
+    EXPECT_NEAR(distanceFrom({1.3f, 0, 0}), 8.6f, 1e-5f) << "a 3-4-5 triangle over the edge";
+    EXPECT_EQ(distanceFrom({1.4f, 1.4f, 0}), -1) << "past the rounded corner";
+    EXPECT_EQ(distanceFrom({0, 0, 8.7f}), 0);
+
+    CastHit hits[4];
+    EXPECT_EQ(physics.CastSphere({{}, Axis::Forward, 50}, 0.5f, hits), 3u);
+    EXPECT_EQ(physics.CastSphere({{}, Axis::Forward, 50}, 0.5f, std::span(hits, 2)), 2u);
+}
+
+TEST_F(PhysicsTest, CollidersBecomeSceneryWhenTheirBodyIsDestroyed) {
+    AddGround();
+    RigidBody& lower = Crate({{0, 1, 0}});
+    RigidBody& upper = Crate({{0, 3, 0}});
+    const BoxCollider& collider = *lower.Object().Find<BoxCollider>();
+    RunFor(0.5);
+    EXPECT_EQ(collider.Body(), &lower);
+
+    lower.Destroy();
+    RunFor(0.5);
+    EXPECT_EQ(collider.Body(), nullptr);
+    EXPECT_NEAR(upper.Position().y, 3, 0.01f);
+
+    collider.Object().Destroy();
+    RunFor(2);
+    EXPECT_NEAR(upper.Position().y, 1, 0.01f) << "nothing sleeps in mid-air";
+}
+
+}  // namespace
+}  // namespace GravenfoldGames

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs whatever packages.txt lists and this machine lacks. Away from Debian it can only print the list.
+set -euo pipefail
+
+mapfile -t packages < <(grep -Ev '^\s*(#|$)' "$(dirname "$0")/../packages.txt")
+
+if ! grep -qsx 'ID=debian' /etc/os-release; then
+    echo "This is not Debian, so nothing is installed. Zavtora needs your system's counterparts of: ${packages[*]}" >&2
+    exit 0
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null) =~ (^|$'\n')installed ]] ||
+        missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+echo "Installing ${missing[*]}" >&2
+"${as_root[@]}" apt-get update >&2
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2
