@@ -4,7 +4,13 @@ namespace GravenfoldGames {
 
 World::World() : World(Settings{}) {}
 
-World::World(Settings settings) : log(std::move(settings.logSink)), scene(clock, log) {
+World::World(Settings settings)
+    : log(std::move(settings.logSink)),
+      directories(settings.dataDirectory, settings.userDirectory),
+      preferences(settings.userDirectory, log),
+      scene(clock, log) {
+    scene.Provide(directories);
+    scene.Provide(preferences);
     scene.Provide(physics);
     scene.Provide(stage);
     scene.Provide(quality);
@@ -22,6 +28,7 @@ void World::Advance(double seconds) {
 
     stage.Age(clock.FrameTime());
     scene.DestroyDoomed();
+    preferences.SaveIfChanged();
 }
 
 }  // namespace GravenfoldGames

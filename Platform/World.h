@@ -4,6 +4,8 @@
 #include "Platform/Media/Stage.h"
 #include "Platform/Physics/Physics.h"
 #include "Platform/Scene/Scene.h"
+#include "Platform/Storage/Directories.h"
+#include "Platform/Storage/Preferences.h"
 
 namespace GravenfoldGames {
 
@@ -12,7 +14,9 @@ namespace GravenfoldGames {
 class World {
 public:
     struct Settings {
-        Log::Sink logSink{};  ///< none writes to the console
+        Log::Sink logSink{};                    ///< none writes to the console
+        std::filesystem::path dataDirectory{};  ///< what ships with the application
+        std::filesystem::path userDirectory{};  ///< for persistent data; with none, preferences live in memory only
     };
 
     World();
@@ -35,6 +39,8 @@ public:
 private:
     Log log;
     Clock clock;
+    Directories directories;
+    Preferences preferences;
     Physics physics;
     Stage stage;
     QualityLevels quality;

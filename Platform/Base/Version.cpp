@@ -1,0 +1,9 @@
+#include "Platform/Base/Version.h"
+
+namespace GravenfoldGames {
+
+std::string_view PlatformVersion() {
+    return ZAVT_PLATFORM_VERSION;
+}
+
+}  // namespace GravenfoldGames

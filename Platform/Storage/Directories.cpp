@@ -1,0 +1,45 @@
+#include "Platform/Storage/Directories.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace GravenfoldGames {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FullPathOrNone(const fs::path& directory) {
+    return directory.empty() ? directory : fs::absolute(directory).lexically_normal();
+}
+
+fs::path PathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+}  // namespace
+
+Directories::Directories(const fs::path& dataDirectory, const fs::path& userDirectory)
+    : data(FullPathOrNone(dataDirectory)), persistentData(FullPathOrNone(userDirectory)) {}
+
+const fs::path& Directories::Data() const {
+    if (data.empty()) throw std::logic_error("This world was given no data directory.");
+    return data;
+}
+
+const fs::path& Directories::PersistentData() const {
+    if (persistentData.empty()) throw std::logic_error("This world was given no user directory.");
+    return persistentData;
+}
+
+fs::path DefaultUserDirectory() {
+    // By the XDG rules a relative path counts as none.
+    if (const fs::path dataHome = PathFromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / "zavtora";
+    }
+    if (const fs::path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/zavtora";
+    throw std::runtime_error("There is no user directory, because neither XDG_DATA_HOME nor HOME is set.");
+}
+
+}  // namespace GravenfoldGames

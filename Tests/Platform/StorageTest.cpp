@@ -1,0 +1,124 @@
+#include <fstream>
+
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Json.h"
+#include "Platform/Storage/UtcTime.h"
+#include "Tests/Support/TemporaryDirectory.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace GravenfoldGames {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+TEST(FilesTest, ReplacesAFileWithoutTouchingWhatAReaderHolds) {
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "a/b/log.txt";
+    WriteFile(file, "old");
+    std::ifstream reader(file);
+    WriteFile(file, "new");
+
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");
+}
+
+TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
+    const TemporaryDirectory directory;
+    fs::create_directory(directory / "taken");
+
+    EXPECT_THROW(WriteFile(directory / "taken", "text"), fs::filesystem_error);
+    EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+TEST(JsonTest, EveryKindOfFloatSurvivesItsText) {
+    using Limits = std::numeric_limits<float>;
+    for (const float value : {0.1f, -9.81f, 1.0f / 3.0f, 1500.0f, Limits::max(), Limits::denorm_min(),
+                              Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()}) {
+        const float back = FloatFromJson(Json::parse(FloatToJson(value).dump()));
+        EXPECT_TRUE(back == value || (std::isnan(back) && std::isnan(value))) << value << " came back as " << back;
+    }
+    EXPECT_EQ(FloatToJson(0.1f).dump(), "0.1");
+    for (const char* text : {"1e39", "\"1\"", "true", "null", "[1]"}) {
+        EXPECT_ANY_THROW(FloatFromJson(Json::parse(text))) << text;
+    }
+}
+
+TEST(UtcTimeTest, FillsInAPattern) {
+    // A billion seconds after 1970 began.
+    EXPECT_EQ(FormatUtc(UtcTime(std::chrono::seconds(1'000'000'000)), "yyyyMMdd_HHmmss"), "20010909_014640");
+}
+
+TEST(DirectoriesTest, AreFullPathsOrAnError) {
+    const Directories directories("somewhere/../Content", "");
+    EXPECT_EQ(directories.Data(), fs::current_path() / "Content");
+    EXPECT_THROW(directories.PersistentData(), std::logic_error);
+}
+
+class PreferencesTest : public Test {
+protected:
+    TemporaryDirectory directory;
+    const fs::path file = directory / "preferences.json";
+    const World::Settings settings{.userDirectory = directory.Path()};
+};
+
+TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrameAndOnlyThenIsTheFileWritten) {
+    TestWorld first(settings);
+    Preferences& preferences = first.world.Service<Preferences>();
+    preferences.SetInt("units", 16'777'217);
+    preferences.SetFloat("sensitivity", 1.3f);
+    first.Step();
+
+    TestWorld second(settings);
+    EXPECT_EQ(second.world.Service<Preferences>().GetInt("units", 0), 16'777'217);
+    EXPECT_EQ(second.world.Service<Preferences>().GetFloat("sensitivity", 0.0f), 1.3f);
+
+    fs::remove(file);
+    preferences.SetFloat("sensitivity", 1.3f);
+    first.Step();
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PreferencesTest, WhatItsTypeCannotHoldReadsAsTheDefault) {
+    WriteFile(file, R"({"text": "1", "flag": true, "list": [1], "half": 1.5, "big": 3000000000, "huge": 1e39})");
+    TestWorld test(settings);
+    const Preferences& preferences = test.world.Service<Preferences>();
+
+    for (const char* key : {"text", "flag", "list", "half", "big", "huge", "missing"}) {
+        EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
+    }
+    for (const char* key : {"text", "flag", "list", "huge", "missing"}) {
+        EXPECT_EQ(preferences.GetFloat(key, 7.0f), 7.0f) << key;
+    }
+    EXPECT_EQ(preferences.GetFloat("big", 7.0f), 3e9f);
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBad) {
+    for (const char* text : {"", R"({"units": 1)", "[1]"}) {
+        WriteFile(file, text);
+        TestWorld test(settings);
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(file.string())));
+        EXPECT_EQ(test.world.Service<Preferences>().GetInt("units", 0), 0);
+
+        test.world.Service<Preferences>().SetInt("units", 2);
+        test.Step();
+        EXPECT_EQ(ReadFile(directory / "preferences.json.bad"), text);
+        EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})");
+    }
+}
+
+TEST_F(PreferencesTest, ADirectoryThatCannotBeWrittenCostsOneWarning) {
+    WriteFile(directory / "file", "");
+    TestWorld test({.userDirectory = directory / "file/below"});
+    Preferences& preferences = test.world.Service<Preferences>();
+    for (const int value : {1, 2, 3}) {
+        preferences.SetInt("units", value);
+        test.Step();
+    }
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_EQ(preferences.GetInt("units", 0), 3);
+}
+
+}  // namespace
+}  // namespace GravenfoldGames
