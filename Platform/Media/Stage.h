@@ -11,6 +11,7 @@ namespace GravenfoldGames {
 class Camera;
 class MeshInstance;
 class ParticleEmitter;
+class Sky;
 class SoundSource;
 
 /// Everything in a world that can be seen or heard right now. A host reads it; without one it simply goes unobserved.
@@ -29,7 +30,7 @@ private:
     template <class>
     friend class Staged;
 
-    std::tuple<std::vector<Camera*>, std::vector<MeshInstance*>, std::vector<ParticleEmitter*>,
+    std::tuple<std::vector<Camera*>, std::vector<MeshInstance*>, std::vector<ParticleEmitter*>, std::vector<Sky*>,
                std::vector<SoundSource*>>
         cast;
 };
