@@ -12,6 +12,8 @@ World::World(Settings settings)
     scene.Provide(directories);
     scene.Provide(preferences);
     scene.Provide(physics);
+    scene.Provide(devices);
+    scene.Provide(screen);
     scene.Provide(stage);
     scene.Provide(quality);
 }
@@ -19,6 +21,7 @@ World::World(Settings settings)
 void World::Advance(double seconds) {
     Start();
     const int stepsDue = clock.BeginFrame(seconds);
+    devices.BeginFrame();
 
     for (int step = 0; step < stepsDue; ++step) scene.RunPhysicsStep([this] { physics.Advance(); });
     physics.ShowBodies(clock.StepFraction01());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Input/Screen.h"
 #include "Platform/Media/QualityLevels.h"
 #include "Platform/Media/Stage.h"
 #include "Platform/Physics/Physics.h"
@@ -42,6 +43,8 @@ private:
     Directories directories;
     Preferences preferences;
     Physics physics;
+    Devices devices;
+    Screen screen{devices};
     Stage stage;
     QualityLevels quality;
     Scene scene;  ///< last, so that its components still have their services when they are destroyed

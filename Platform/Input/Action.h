@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/Base/Ref.h"
+#include "Platform/Input/Binding.h"
+
+namespace GravenfoldGames {
+
+class ActionAsset;
+
+enum class ActionKind { Button, Axis, Vector2 };
+
+/// Something that a player can do, by name, and the controls that do it. Of these, the one moved furthest counts.
+///
+/// An action begins disabled, and reads zero while it is. Once enabled it shows what is held at once, but reports a
+/// press only when one happens.
+class Action final : public Tracked {
+public:
+    Action(std::string actionName, ActionKind actionKind) : name(std::move(actionName)), kind(actionKind) {}
+
+    const std::string& Name() const { return name; }
+
+    // `Binding` lists the composites and the processors. A binding that is malformed, or does not suit the kind of
+    // action, throws `std::invalid_argument` and is not added.
+    Action& Bind(std::string_view path, std::string_view processors = {});
+    Action& BindComposite(std::string_view composite, std::initializer_list<CompositePart> parts,
+                          std::string_view processors = {});
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool on) {
+        enabled = on;
+        pressed = pressed && on;
+    }
+
+    Vec2 ReadVector() const { return enabled ? value : Vec2(0.0f); }
+    float ReadAxis() const { return ReadVector().x; }
+    bool IsHeld() const { return IsPastPressPoint(ReadVector()); }
+
+    /// Whether it went down in this frame, even if it is up again.
+    bool WasPressed() const { return pressed; }
+
+private:
+    friend ActionAsset;
+
+    Action& Add(const Binding& binding, std::string_view written);
+    void Update(const Devices& devices);
+
+    std::string name;
+    ActionKind kind;
+    std::vector<Binding> bindings;
+    Vec2 value{0.0f};  ///< follows the controls while disabled, too
+    bool enabled = false;
+    bool pressed = false;
+};
+
+}  // namespace GravenfoldGames
