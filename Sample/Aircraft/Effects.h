@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Media/ParticleEmitter.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+struct Effects {
+    std::shared_ptr<const ParticleEffect> exhaust, dust, explosion;
+};
+
+Effects MakeEffects();
+
+}  // namespace GravenfoldGames::ZAVT::Sample

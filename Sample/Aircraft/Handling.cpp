@@ -1,0 +1,59 @@
+#include "Sample/Aircraft/Handling.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+namespace {
+
+// Thrust in shares of the weight. A keyboard knows only these three places of the lever.
+constexpr float LeverDown = 0.66f;
+constexpr float LeverReleased = 0.945f;
+constexpr float LeverUp = 1.34f;
+
+}  // namespace
+
+std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
+    return MakeAsset<ZAVT_FlightConfig>({
+        .displayName = "Zavtora Trainer",
+
+        .mass = 1100.0f,
+        // Most of the drag is this kind. Quadratic drag works along the body's axes, and enough of it to tame a descent
+        // would press a nose-down aircraft into the ground.
+        .linearDamping = 0.1f,
+
+        .maxThrustToWeight = LeverUp,
+        .collectiveThrustCurve =
+            Curve::Smooth({{0.0f, LeverDown / LeverUp}, {0.5f, LeverReleased / LeverUp}, {1.0f, 1.0f}}),
+
+        // The tilted disc has the whole mast for a lever, so a little of it goes a long way.
+        .maxDiscTiltDeg = 1.5f,
+
+        // Strong sideways drag makes the flight path follow the nose round a pedal turn.
+        .dragCoefficients = {0.025f, 0.014f, 0.0002f},
+        .aeroAngularDamping = {2.8f, 2.4f, 2.8f},
+
+        .reactionYawAccelAtHover = 10.0f,
+        .pedalYawAccel = 115.0f,
+
+        // With the cushion, a released lever must still lift less than the weight.
+        .groundEffectCurve = Curve::Smooth({{0.0f, 1.03f}, {0.7f, 1.025f}, {1.5f, 1.0f}}),
+        // This makes up for the lift that leaning forward costs: full forward cyclic alone flies about level.
+        .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {8.0f, 1.13f}, {16.0f, 1.18f}, {28.0f, 1.26f}}),
+
+        .profileBlend = 0.1f,
+        .attitudeAssistMaxAccel = 150.0f,
+        .maxAssistBankDeg = 19.0f,
+
+        // The drift damper reaches far beyond the hover, so that letting go is also the brake.
+        .hoverHoldStrength = 0.6f,
+        .hoverHoldMaxSpeed = 32.0f,
+
+        .maxBankDeg = 40.0f,
+        .maxPitchDeg = 35.0f,
+
+        .startupDuration = 5.0f,
+        .rotorSpinDownDuration = 16.0f,
+        .startStopCooldown = 1.0f,
+    });
+}
+
+}  // namespace GravenfoldGames::ZAVT::Sample

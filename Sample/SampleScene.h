@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/Media/Camera.h"
+#include "Runtime/Core/ZAVT_Helicopter.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+struct SampleOptions {
+    bool forceTouchControls = false;  ///< show the on-screen controls without a touchscreen, for the mouse to work
+};
+
+/// The cast of the sample.
+struct SampleScene {
+    Ref<ZAVT_Helicopter> player;   ///< on its pad, with the engine running
+    Ref<ZAVT_Helicopter> parked;   ///< a second player's aircraft, which the scene manager keeps gated
+    Ref<ZAVT_Helicopter> circuit;  ///< flies itself
+    Ref<Camera> camera;
+};
+
+/// Fills a scene that is still being edited.
+SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options);
+
+}  // namespace GravenfoldGames::ZAVT::Sample
