@@ -1,0 +1,130 @@
+#include "Platform/Base/Clock.h"
+#include "Platform/Base/Curve.h"
+#include "Platform/Base/Event.h"
+#include "Platform/Base/Noise.h"
+#include "Tests/Support/Allocations.h"
+#include "Tests/Support/Matchers.h"
+
+namespace GravenfoldGames {
+namespace {
+
+TEST(RefTest, ADeadReferenceYieldsNothingButKeepsItsIdentity) {
+    struct Thing : Tracked {};
+    std::optional<Thing> slot(std::in_place);
+    const Ref<Thing> first = *slot;
+    const Ref<Tracked> copy = first;
+    EXPECT_EQ(first.Get(), &*slot);
+
+    slot.emplace();  // a new object at the same address
+    const Ref<Thing> second = *slot;
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(first.IsEmpty());
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_THROW((void)*first, std::logic_error);
+    EXPECT_TRUE(Ref<Tracked>(first) == copy);
+    EXPECT_FALSE(first == second);
+    EXPECT_FALSE(first == Ref<Thing>());
+}
+
+TEST(EventTest, HandlersMayChangeTheListAndRaiseWhileItIsRaised) {
+    Event<int> event;
+    Tracked a, b, newcomers;
+    auto c = std::make_unique<Tracked>();
+    std::string heard;
+
+    event.Subscribe(a, [&](int depth) {
+        if (depth == 0) {
+            event.Unsubscribe(a);
+            c.reset();
+            for (int i = 0; i < 2; ++i) event.Subscribe(newcomers, [&](int) { heard += 'n'; });
+            event.Raise(1);
+        }
+        heard += 'a';
+    });
+    event.Subscribe(b, [&](int) { heard += 'b'; });
+    event.Subscribe(*c, [&](int) { heard += 'c'; });
+
+    event.Raise(0);
+    EXPECT_EQ(heard, "bnnab");
+
+    heard.clear();
+    EXPECT_EQ(AllocationsDuring([&] { event.Raise(0); }), 0u);
+    EXPECT_EQ(heard, "bnn");
+}
+
+TEST(ClockTest, CountsStepsExactlyAndShrugsOffBadFrameTimes) {
+    const struct {
+        double frameTime;
+        float scale;
+        int stepsIn1000Frames;
+    } cases[] = {{0.02, 1, 1000}, {0.001, 1, 50}, {0.02, 0.5f, 500},    {0.02, 0, 0},
+                 {9, 1, 12500},   {-1, 1, 0},     {std::nan(""), 1, 0}, {0.02, -3, 0}};
+    for (const auto& [frameTime, scale, expected] : cases) {
+        Clock clock;
+        clock.SetTimeScale(scale);
+        int steps = 0;
+        for (int i = 0; i < 1000; ++i) steps += clock.BeginFrame(frameTime);
+        EXPECT_EQ(steps, expected) << frameTime << " s at scale " << scale;
+        EXPECT_DOUBLE_EQ(clock.Elapsed(), expected * 0.02);
+    }
+}
+
+TEST(CurveTest, IsHermiteBetweenKeysAndFlatBeyondThem) {
+    const Curve ease = Curve::EaseInOut(0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 3.0f / 16 - 2.0f / 64);
+    EXPECT_EQ(ease.Evaluate(-1), 0);
+    EXPECT_EQ(ease.Evaluate(2), 1);
+    EXPECT_EQ(Curve::Line(0, 0, 1, 1).Evaluate(0.3f), 0.3f);
+    EXPECT_EQ(Curve().Evaluate(1), 0);
+
+    // The slopes are 0.5 and 1.5, so the tangents are 0.5, 1 and 1.5.
+    const Curve smooth = Curve::Smooth({{1, 1}, {0, 0}, {0.5f, 0.25f}});
+    EXPECT_FLOAT_EQ(smooth.Evaluate(0.25f), 0.125f + 0.5f * (0.5f - 1) / 8);
+    EXPECT_FLOAT_EQ(smooth.Evaluate(0.75f), 0.625f + 0.5f * (1 - 1.5f) / 8);
+
+    EXPECT_FLOAT_EQ(ease.FirstTimeReaching01(0.5f, 32), 0.5f);
+    EXPECT_EQ(Curve::Line(0, 0, 1, 0.5f).FirstTimeReaching01(0.7f, 32), 1);
+}
+
+TEST(RotationTest, TurnsInTheSensesAndTheOrderOfOurSpace) {
+    EXPECT_THAT(Euler(90, 0, 0) * Axis::Forward, IsNear(Axis::Down));
+    EXPECT_THAT(Euler(0, 90, 0) * Axis::Forward, IsNear(Axis::Right));
+    EXPECT_THAT(Euler(0, 0, 90) * Axis::Right, IsNear(Axis::Up));
+    EXPECT_THAT(Euler(90, 90, 90) * Axis::Right, IsNear(Axis::Right)) << "roll: up; pitch: forward; yaw: right";
+
+    EXPECT_NEAR(HeadingOf(Euler(40, -30, 170)), 330, 1e-3f);
+    EXPECT_NEAR(HeadingOf(Euler(90, 50, 0)), 50, 1e-3f);
+    EXPECT_NEAR(HeadingOf(Euler(-90, 50, 0)), 50, 1e-3f);
+    EXPECT_LT(HeadingOf(Euler(0, -1e-6f, 0)), 360);
+}
+
+TEST(RotationTest, LooksAndInterpolatesWithoutNaNInTheCorners) {
+    EXPECT_EQ(AngleBetween(LookRotation({3, -3, 0}), Euler(45, 90, 0)), 0);
+    EXPECT_THAT(LookRotation(Axis::Down) * Axis::Forward, IsNear(Axis::Down));
+    EXPECT_EQ(LookRotation(Vec3(0)), IdentityRotation);
+
+    EXPECT_NEAR(HeadingOf(Slerp(Euler(0, 350, 0), Euler(0, 30, 0), 0.5f)), 10, 1e-3f);
+    EXPECT_NEAR(HeadingOf(Slerp(IdentityRotation, Euler(0, 30, 0), 7)), 30, 1e-3f);
+    EXPECT_THAT(Slerp(Axis::Right, Axis::Up, 1.0f / 3), IsNear(Vec3(std::sqrt(0.75f), 0.5f, 0)));
+    EXPECT_THAT(Slerp(Axis::Up, Axis::Up, 0.5f), IsNear(Axis::Up));
+    EXPECT_THAT(Slerp(Axis::Down, Axis::Up, 1), IsNear(Axis::Up));
+}
+
+TEST(NoiseTest, IsSmoothAndCentredOnOneHalf) {
+    constexpr int Samples = 20000;
+    float sum = 0, low = 1, high = 0;
+    for (int i = 0; i < Samples; ++i) {
+        const float t = static_cast<float>(i) * 0.01f;
+        const float value = PerlinNoise(4.71f, t);
+        ASSERT_NEAR(value, PerlinNoise(4.71f, t + 0.01f), 0.03f);
+        sum += value;
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_NEAR(sum / Samples, 0.5f, 0.05f);
+    EXPECT_NEAR(low, 0.1f, 0.15f);
+    EXPECT_NEAR(high, 0.9f, 0.15f);
+}
+
+}  // namespace
+}  // namespace GravenfoldGames
