@@ -86,7 +86,8 @@ void RigidBody::OnCreate() {
 }
 
 void RigidBody::OnEnable() {
-    // What pushed it while it stood still has had its step.
+    // It heard of no move while it was disabled, and what pushed it then has had its step.
+    state->teleported = true;
     state->load = {};
     state->simulation->Wake(*state);
 }
@@ -96,6 +97,7 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::OnMoved() {
+    state->teleported = true;
     MarkStale();
 }
 

@@ -37,8 +37,8 @@ void SceneObject::SetParent(SceneObject* newParent) {
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
-    scene.SpreadActivity(*this);
     Teleported();
+    scene.SpreadActivity(*this);
 }
 
 bool SceneObject::IsWithin(const SceneObject& root) const {

@@ -116,6 +116,10 @@ TEST_F(PhysicsTest, FramesSeeAPoseBetweenStepsThatNeverFeedsBack) {
     EXPECT_FLOAT_EQ(late.Object().Position().z, 0.5f);
     EXPECT_FLOAT_EQ(early.Object().Position().z, 2.5f);
 
+    late.Object().Add<BoxCollider>({.center = {0, 3, 0}});
+    world.Advance(0.005);
+    EXPECT_FLOAT_EQ(late.Object().Position().z, 1) << "a change of shape is no teleport";
+
     late.Object().SetRotation(Euler(0, 45, 0));
     EXPECT_FLOAT_EQ(late.Position().z, 2) << "turning it must not pull it back to where it was shown";
 

@@ -45,14 +45,20 @@ btVector3 Damped(const btVector3& velocity, float damping) {
 Body::Body(RigidBody& component) : owner(component), bullet(0, nullptr, nullptr) {}
 
 void Body::Rebuild() {
+    // A body that has only changed its shape flies on from its exact pose, and keeps its interpolation.
+    btTransform objectPose = bullet.getWorldTransform() * objectInPrincipal;
+    if (std::exchange(teleported, false) || !dynamic) {
+        previousPose = owner.Object().TrueWorldTransform();
+        objectPose = ToBullet(previousPose);
+    }
+
     dynamic = owner.IsActiveAndEnabled() && !owner.IsKinematic();
     ComputeMass();
     bullet.setCollisionFlags(dynamic ? 0 : btCollisionObject::CF_KINEMATIC_OBJECT);
     bullet.setLinearFactor(owner.IsPositionFrozen() ? Zero : One);
     bullet.setAngularFactor(owner.IsRotationFrozen() ? Zero : One);
 
-    previousPose = owner.Object().TrueWorldTransform();
-    bullet.setWorldTransform(ToBullet(previousPose) * objectInPrincipal.inverse());
+    bullet.setWorldTransform(objectPose * objectInPrincipal.inverse());
     bullet.updateInertiaTensor();
     PlaceShapes();
 }

@@ -43,6 +43,7 @@ struct Body {
     RigidBody& owner;
     Simulation* simulation = nullptr;  ///< from creation to destruction
     bool stale = false;                ///< waits for `Rebuild`
+    bool teleported = false;           ///< since the last `Rebuild`
     bool dynamic = false;              ///< enabled and not kinematic
     Vec3 localCenterOfMass{0.0f};
     Load load;
