@@ -43,13 +43,13 @@ Action* ActionAsset::FindAction(std::string_view mapName, std::string_view actio
 
 void ActionAsset::Update(const Devices& devices) {
     for (const auto& map : maps) {
-        for (const auto& action : map->actions) action->Update(devices);
+        for (const auto& action : map->Actions()) action->Update(devices);
     }
 }
 
 void ActionAsset::ForgetPresses() {
     for (const auto& map : maps) {
-        for (const auto& action : map->actions) action->pressed = false;
+        for (const auto& action : map->Actions()) action->pressed = false;
     }
 }
 

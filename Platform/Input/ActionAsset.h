@@ -15,6 +15,7 @@ public:
     const std::string& Name() const { return name; }
 
     Action& AddAction(std::string actionName, ActionKind kind);
+    std::span<const std::unique_ptr<Action>> Actions() const { return actions; }
 
     /// The first of that name, or null.
     Action* FindAction(std::string_view wanted) const;
@@ -24,8 +25,6 @@ public:
     void SetEnabled(bool on);
 
 private:
-    friend ActionAsset;
-
     std::string name;
     std::vector<std::unique_ptr<Action>> actions;
 };
