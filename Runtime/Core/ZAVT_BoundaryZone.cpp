@@ -7,32 +7,50 @@ namespace GravenfoldGames::ZAVT {
 ZAVT_BoundaryZone::ZAVT_BoundaryZone(Settings authored) : settings(authored) {
     constexpr std::size_t UsualVisitorCount = 4;
     trackedBodies.reserve(UsualVisitorCount);
+    trackedCounts.reserve(UsualVisitorCount);
 }
 
 void ZAVT_BoundaryZone::OnEdit() {
     Object().Find<BoxCollider>()->SetTrigger(true);
 }
 
+void ZAVT_BoundaryZone::OnDisable() {
+    trackedBodies.clear();
+    trackedCounts.clear();
+}
+
 void ZAVT_BoundaryZone::OnOverlapBegin(BoxCollider& visitor) {
     RigidBody* body = visitor.Body();
     if (!IsActiveAndEnabled() || !body) return;
 
-    if (const auto tracked = FindTracked(body); tracked != trackedBodies.end()) {
-        ++tracked->collidersInside;
+    if (const int index = IndexOfTracked(body); index >= 0) {
+        ++trackedCounts[index];
     } else if (auto* helicopter = body->Object().Find<ZAVT_Helicopter>()) {
-        trackedBodies.push_back({body, 1});
+        trackedBodies.emplace_back(body);
+        trackedCounts.push_back(1);
         helicopter->NotifyBoundaryEnter(this);
     }
 }
 
 void ZAVT_BoundaryZone::OnOverlapEnd(BoxCollider& visitor) {
-    const auto tracked = FindTracked(visitor.Body());
-    if (tracked != trackedBodies.end() && --tracked->collidersInside <= 0) trackedBodies.erase(tracked);
+    const int index = IndexOfTracked(visitor.Body());
+    if (index >= 0 && --trackedCounts[index] <= 0) Forget(index);
 }
 
-std::vector<ZAVT_BoundaryZone::TrackedBody>::iterator ZAVT_BoundaryZone::FindTracked(const RigidBody* body) {
-    std::erase_if(trackedBodies, [](const TrackedBody& tracked) { return !tracked.body; });
-    return std::ranges::find(trackedBodies, body, [](const TrackedBody& tracked) { return tracked.body.Get(); });
+int ZAVT_BoundaryZone::IndexOfTracked(const RigidBody* body) {
+    for (int index = static_cast<int>(trackedBodies.size()) - 1; index >= 0; --index) {
+        if (!trackedBodies[index]) {
+            Forget(index);
+        } else if (trackedBodies[index].Get() == body) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void ZAVT_BoundaryZone::Forget(int index) {
+    trackedBodies.erase(trackedBodies.begin() + index);
+    trackedCounts.erase(trackedCounts.begin() + index);
 }
 
 }  // namespace GravenfoldGames::ZAVT

@@ -26,21 +26,18 @@ public:
     ZoneType Type() const { return settings.zoneType; }
 
 private:
-    struct TrackedBody {
-        Ref<RigidBody> body;
-        int collidersInside;
-    };
-
     void OnEdit() override;
-    void OnDisable() override { trackedBodies.clear(); }
+    void OnDisable() override;
     void OnOverlapBegin(BoxCollider& visitor) override;
     void OnOverlapEnd(BoxCollider& visitor) override;
 
-    /// Forgets destroyed bodies on the way.
-    std::vector<TrackedBody>::iterator FindTracked(const RigidBody* body);
+    /// -1 for a body that is not inside. Forgets the destroyed bodies that it passes.
+    int IndexOfTracked(const RigidBody* body);
+    void Forget(int index);
 
     Settings settings;
-    std::vector<TrackedBody> trackedBodies;
+    std::vector<Ref<RigidBody>> trackedBodies;
+    std::vector<int> trackedCounts;  ///< how many colliders of each of them are inside
 };
 
 }  // namespace GravenfoldGames::ZAVT

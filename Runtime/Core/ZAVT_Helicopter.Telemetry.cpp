@@ -15,8 +15,9 @@ void ZAVT_Helicopter::RecomputeTelemetry() {
     const Vec3 forward = frame.Forward();
     const Vec3 velocity = rigid->LinearVelocity();
 
-    telemetry.acceleration = (velocity - prevVelForAccel.value_or(velocity)) / FixedStep();
+    telemetry.acceleration = hasAccelPrev ? (velocity - prevVelForAccel) / FixedStep() : Vec3(0.0f);
     prevVelForAccel = velocity;
+    hasAccelPrev = true;
 
     telemetry.airspeed = glm::length(velocity);
     telemetry.groundSpeed = HorizontalLength(velocity);

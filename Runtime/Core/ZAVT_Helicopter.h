@@ -213,7 +213,8 @@ private:
     bool pruneScheduled = false;
 
     Telemetry telemetry;
-    std::optional<Vec3> prevVelForAccel;
+    Vec3 prevVelForAccel{0.0f};  ///< m/s, when the telemetry was last taken
+    bool hasAccelPrev = false;
     Commands commands;
     Drive drive;
     Rotors rotors;
