@@ -16,12 +16,14 @@ World::World(Settings settings)
     scene.Provide(screen);
     scene.Provide(stage);
     scene.Provide(quality);
+    scene.Provide(overlay);
 }
 
 void World::Advance(double seconds) {
     Start();
     const int stepsDue = clock.BeginFrame(seconds);
     devices.BeginFrame();
+    pointers.Route(devices.PointerEvents(), screen.IsCursorLocked());
 
     for (int step = 0; step < stepsDue; ++step) scene.RunPhysicsStep([this] { physics.Advance(); });
     physics.ShowBodies(clock.StepFraction01());

@@ -7,6 +7,7 @@
 #include "Platform/Scene/Scene.h"
 #include "Platform/Storage/Directories.h"
 #include "Platform/Storage/Preferences.h"
+#include "Platform/UI/PointerRouter.h"
 
 namespace GravenfoldGames {
 
@@ -47,6 +48,8 @@ private:
     Screen screen{devices};
     Stage stage;
     QualityLevels quality;
+    Overlay overlay;
+    PointerRouter pointers{overlay};
     Scene scene;  ///< last, so that its components still have their services when they are destroyed
 };
 
