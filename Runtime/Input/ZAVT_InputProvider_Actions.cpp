@@ -34,29 +34,30 @@ void ZAVT_InputProvider_Actions::Initialize(ZAVT_InputManager* module) {
     ready = false;
     if (!owner || !owner->ActionsAsset()) return LogError(NoAssetError);
 
-    Bind(*owner->ActionsAsset());
+    asset = owner->ActionsAsset();
+    Bind();
     ready = collectiveA && pedalsA && cyclicA && engineToggleA && lookA && freeLookA && cameraSwitchA;
     if (!ready) LogError(IncompleteAssetError);
 }
 
-void ZAVT_InputProvider_Actions::Bind(const ActionAsset& asset) {
-    flightMap = asset.FindMap("Flight");
-    collectiveA = asset.FindAction("Flight", "Collective");
-    pedalsA = asset.FindAction("Flight", "Pedals");
-    cyclicA = asset.FindAction("Flight", "Cyclic");
-    cyclicDeltaA = asset.FindAction("Flight", "CyclicDelta");
-    engineToggleA = asset.FindAction("Flight", "EngineToggle");
+void ZAVT_InputProvider_Actions::Bind() {
+    flightMap = asset->FindMap("Flight");
+    collectiveA = asset->FindAction("Flight", "Collective");
+    pedalsA = asset->FindAction("Flight", "Pedals");
+    cyclicA = asset->FindAction("Flight", "Cyclic");
+    cyclicDeltaA = asset->FindAction("Flight", "CyclicDelta");
+    engineToggleA = asset->FindAction("Flight", "EngineToggle");
 
-    cameraMap = asset.FindMap("Camera");
-    lookA = asset.FindAction("Camera", "Look");
-    freeLookA = asset.FindAction("Camera", "FreeLook");
-    cameraSwitchA = asset.FindAction("Camera", "CameraSwitch");
-    zoomA = asset.FindAction("Camera", "Zoom");
-    zoomAxisA = asset.FindAction("Camera", "ZoomAxis");
+    cameraMap = asset->FindMap("Camera");
+    lookA = asset->FindAction("Camera", "Look");
+    freeLookA = asset->FindAction("Camera", "FreeLook");
+    cameraSwitchA = asset->FindAction("Camera", "CameraSwitch");
+    zoomA = asset->FindAction("Camera", "Zoom");
+    zoomAxisA = asset->FindAction("Camera", "ZoomAxis");
 
-    demoMap = asset.FindMap("Demo");
-    restartA = asset.FindAction("Demo", "RestartDemo");
-    toggleHudA = asset.FindAction("Demo", "ToggleHUD");
+    demoMap = asset->FindMap("Demo");
+    restartA = asset->FindAction("Demo", "RestartDemo");
+    toggleHudA = asset->FindAction("Demo", "ToggleHUD");
 }
 
 void ZAVT_InputProvider_Actions::LogError(std::string_view pattern) const {
@@ -76,11 +77,11 @@ void ZAVT_InputProvider_Actions::Tick(float unscaledDeltaTime) {
     if (!ready || !owner) return;
     const ZAVT_InputConfig* config = owner->Config().get();
 
-    sample.freeLookHeld = freeLookA->IsHeld();
-    sample.collective = collectiveA->ReadAxis();
-    sample.pedals = pedalsA->ReadAxis();
+    curFreeLook = freeLookA->IsHeld();
+    curCollective = collectiveA->ReadAxis();
+    curPedals = pedalsA->ReadAxis();
     // Looking around borrows the controls of the cyclic, which meanwhile stays where it was.
-    if (!sample.freeLookHeld) ReadCyclic(config, unscaledDeltaTime);
+    if (!curFreeLook) ReadCyclic(config, unscaledDeltaTime);
     GatherLookAndZoom(config, unscaledDeltaTime);
     LatchPresses();
 }
@@ -94,38 +95,52 @@ void ZAVT_InputProvider_Actions::ReadCyclic(const ZAVT_InputConfig* config, floa
         cyclicAccum = ZAVT_Damp::ExpStep(ClampSigned(cyclicAccum + push), Vec2(0.0f), recenterRate, dt);
     }
 
-    sample.cyclic = ClampSigned(stick + cyclicAccum);
-    if (config && config->InvertCyclicRoll()) sample.cyclic.x = -sample.cyclic.x;
-    if (owner->EffectiveInvertCyclicPitch()) sample.cyclic.y = -sample.cyclic.y;
+    curCyclic = ClampSigned(stick + cyclicAccum);
+    if (config && config->InvertCyclicRoll()) curCyclic.x = -curCyclic.x;
+    if (owner->EffectiveInvertCyclicPitch()) curCyclic.y = -curCyclic.y;
 }
 
 void ZAVT_InputProvider_Actions::GatherLookAndZoom(const ZAVT_InputConfig* config, float dt) {
     Vec2 look = lookA->ReadVector() * (config ? config->LookSensitivity() : Defaults.lookSensitivity);
     if (config && config->InvertLookY()) look.y = -look.y;
-    sample.look += look;
+    lookBuffer += look;
 
-    if (zoomA) sample.zoom += zoomA->ReadAxis();
-    if (zoomAxisA) sample.zoom += zoomAxisA->ReadAxis() * dt * ZoomAxisRate;
+    if (zoomA) zoomBuffer += zoomA->ReadAxis();
+    if (zoomAxisA) zoomBuffer += zoomAxisA->ReadAxis() * dt * ZoomAxisRate;
 }
 
 void ZAVT_InputProvider_Actions::LatchPresses() {
-    sample.engineTogglePressed |= WasPressed(engineToggleA);
-    sample.cameraSwitchPressed |= WasPressed(cameraSwitchA);
-    sample.restartPressed |= WasPressed(restartA);
-    sample.toggleHudPressed |= WasPressed(toggleHudA);
+    engineEdge |= WasPressed(engineToggleA);
+    cameraSwitchEdge |= WasPressed(cameraSwitchA);
+    restartEdge |= WasPressed(restartA);
+    toggleHudEdge |= WasPressed(toggleHudA);
 }
 
 ZAVT_InputState ZAVT_InputProvider_Actions::Consume() {
-    const ZAVT_InputState levels{.collective = sample.collective,
-                                 .pedals = sample.pedals,
-                                 .cyclic = sample.cyclic,
-                                 .freeLookHeld = sample.freeLookHeld};
-    return std::exchange(sample, levels);
+    const ZAVT_InputState sample{.collective = curCollective,
+                                 .pedals = curPedals,
+                                 .cyclic = curCyclic,
+                                 .look = lookBuffer,
+                                 .zoom = zoomBuffer,
+                                 .freeLookHeld = curFreeLook,
+                                 .engineTogglePressed = engineEdge,
+                                 .cameraSwitchPressed = cameraSwitchEdge,
+                                 .restartPressed = restartEdge,
+                                 .toggleHudPressed = toggleHudEdge};
+    ClearGathered();
+    return sample;
 }
 
 void ZAVT_InputProvider_Actions::ResetState() {
-    cyclicAccum = Vec2(0.0f);
-    sample = {.freeLookHeld = sample.freeLookHeld};
+    curCollective = curPedals = 0.0f;
+    curCyclic = cyclicAccum = Vec2(0.0f);
+    ClearGathered();
+}
+
+void ZAVT_InputProvider_Actions::ClearGathered() {
+    lookBuffer = Vec2(0.0f);
+    zoomBuffer = 0.0f;
+    engineEdge = cameraSwitchEdge = restartEdge = toggleHudEdge = false;
 }
 
 void ZAVT_InputProvider_Actions::Dispose() {

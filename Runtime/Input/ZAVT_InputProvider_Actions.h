@@ -27,13 +27,15 @@ public:
     void Dispose() override;
 
 private:
-    void Bind(const ActionAsset& asset);
+    void Bind();
     void LogError(std::string_view pattern) const;
     void ReadCyclic(const ZAVT_InputConfig* config, float dt);
     void GatherLookAndZoom(const ZAVT_InputConfig* config, float dt);
     void LatchPresses();
+    void ClearGathered();
 
     Ref<ZAVT_InputManager> owner;
+    std::shared_ptr<ActionAsset> asset;  ///< keeps the maps and actions alive
     Ref<ActionMap> flightMap, cameraMap, demoMap;
     Ref<Action> collectiveA, pedalsA, cyclicA, cyclicDeltaA, engineToggleA;
     Ref<Action> lookA, freeLookA, cameraSwitchA, zoomA, zoomAxisA;
@@ -41,7 +43,20 @@ private:
     bool ready = false;
 
     Vec2 cyclicAccum{0.0f};  ///< -1..1; the mouse's share of the cyclic, a stick on a soft spring
-    ZAVT_InputState sample;  ///< the latest levels, and what has gathered since the previous `Consume`
+
+    // The latest levels
+    float curCollective = 0.0f;
+    float curPedals = 0.0f;
+    Vec2 curCyclic{0.0f};
+    bool curFreeLook = false;
+
+    // Gathered since the previous `Consume`
+    Vec2 lookBuffer{0.0f};
+    float zoomBuffer = 0.0f;
+    bool engineEdge = false;
+    bool cameraSwitchEdge = false;
+    bool restartEdge = false;
+    bool toggleHudEdge = false;
 };
 
 }  // namespace GravenfoldGames::ZAVT
