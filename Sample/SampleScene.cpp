@@ -1,36 +1,74 @@
 #include "Sample/SampleScene.h"
 
-#include "Platform/Physics/BoxCollider.h"
+#include "Runtime/Input/ZAVT_InputManager.h"
 #include "Sample/Aircraft/Aircraft.h"
 #include "Sample/Aircraft/CircuitPilot.h"
+#include "Sample/Airfield/Airfield.h"
+#include "Sample/Airfield/Layout.h"
+#include "Sample/CameraRig.h"
+#include "Sample/InputActions.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
 namespace {
 
+/// Each aircraft has actions of its own, or the gate on one would silence the other.
+void AddPilotInput(ZAVT_Helicopter& hub, const SampleOptions& options, bool captureCursor) {
+    hub.Object().Add<ZAVT_InputManager>({
+        .actionsAsset = MakeInputActions(options.forceTouchControls ? MouseRole::Finger : MouseRole::Cyclic),
+        // The mouse's cyclic returns slowly, so that an attitude can be held without rowing across the desk.
+        .inputConfig =
+            MakeAsset<ZAVT_InputConfig>({.cyclicRecenterRate = 0.7f, .lockCursorDuringFlight = captureCursor}),
+    });
+}
+
+ZAVT_Helicopter& AddPlayerAircraft(Scene& scene, const AircraftAssets& assets, const SampleOptions& options) {
+    ZAVT_Helicopter& hub =
+        BuildAircraft(scene, assets, {.name = "Player", .livery = Palette::RescueRed, .standsAt = Layout::HomePad});
+    AddPilotInput(hub, options, true);
+    return hub;
+}
+
+ZAVT_Helicopter& AddParkedAircraft(Scene& scene, const AircraftAssets& assets, const SampleOptions& options) {
+    ZAVT_Helicopter& hub = BuildAircraft(scene, assets,
+                                         {.name = "Parked",
+                                          .livery = Palette::CharterBlue,
+                                          .standsAt = Layout::ParkingPad,
+                                          .heading = 270.0f,
+                                          .crewed = false});
+    AddPilotInput(hub, options, false);
+    return hub;
+}
+
+/// It starts to the right of the home pad's view, and so passes in front of a player who has just arrived.
 ZAVT_Helicopter& AddCircuitAircraft(Scene& scene, const AircraftAssets& assets) {
-    constexpr Vec3 Center{0.0f, 42.0f, 200.0f};
-    constexpr float Radius = 120.0f;
-    ZAVT_Helicopter& hub = BuildAircraft(
-        scene, assets,
-        {.name = "Circuit", .standsAt = Center - Axis::Forward * Radius, .heading = 270.0f, .autoRespawnDelay = 8.0f});
-    hub.Object().Add<CircuitPilot>(
-        {.controls = hub.Object().Add<ZAVT_ScriptedInput>(), .center = Center, .radius = Radius});
+    constexpr float Heading = 235.0f;
+    const Vec3 start = Layout::CircuitCenter - Euler(0.0f, Heading, 0.0f) * Axis::Right * Layout::CircuitRadius;
+    ZAVT_Helicopter& hub = BuildAircraft(scene, assets,
+                                         {.name = "Circuit",
+                                          .livery = Palette::PatrolYellow,
+                                          .standsAt = start,
+                                          .heading = Heading,
+                                          .autoRespawnDelay = 10.0f});
+    hub.Object().Add<CircuitPilot>({.controls = hub.Object().Add<ZAVT_ScriptedInput>(),
+                                    .center = Layout::CircuitCenter,
+                                    .radius = Layout::CircuitRadius});
     return hub;
 }
 
 }  // namespace
 
-SampleScene BuildSampleScene(Scene& scene, const SampleOptions&) {
+SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
     const AircraftAssets assets;
-    CreatePlane(scene, "Ground", {.scale = {300.0f, 1.0f, 300.0f}});
-    return {
-        .player = BuildAircraft(scene, assets, {.name = "Player"}),
-        .parked =
-            BuildAircraft(scene, assets, {.name = "Parked", .standsAt = {20.0f, 0.0f, 20.0f}, .engineRunning = false}),
-        .circuit = AddCircuitAircraft(scene, assets),
-        .camera = scene.CreateObject("Camera", {{0.0f, 4.0f, -12.0f}}).Add<Camera>(),
-    };
+    SampleScene sample;
+
+    BuildAirfield(scene);
+    sample.player = AddPlayerAircraft(scene, assets, options);  // first, which makes it the active player
+    sample.parked = AddParkedAircraft(scene, assets, options);
+    sample.circuit = AddCircuitAircraft(scene, assets);
+    sample.cameras = BuildCameraRig(scene);
+    sample.cameras->SetTarget(sample.player);
+    return sample;
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Media/Camera.h"
+#include "Runtime/Cameras/ZAVT_CameraManager.h"
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -14,7 +14,7 @@ struct SampleScene {
     Ref<ZAVT_Helicopter> player;   ///< on its pad, with the engine running
     Ref<ZAVT_Helicopter> parked;   ///< a second player's aircraft, which the scene manager keeps gated
     Ref<ZAVT_Helicopter> circuit;  ///< flies itself
-    Ref<Camera> camera;
+    Ref<ZAVT_CameraManager> cameras;
 };
 
 /// Fills a scene that is still being edited.

@@ -6,8 +6,8 @@
 #include "Runtime/Modules/ZAVT_Engine.h"
 #include "Runtime/Modules/ZAVT_Rotor.h"
 #include "Runtime/Modules/ZAVT_VFX.h"
-#include "Sample/Aircraft/Airframe.h"
 #include "Sample/Aircraft/Downwash.h"
+#include "Sample/Aircraft/RotorBlur.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
@@ -24,26 +24,47 @@ ZAVT_Helicopter& AddHub(SceneObject& aircraft, const AircraftAssets& assets) {
     });
 }
 
-ZAVT_Rotor& AddMainRotor(SceneObject& aircraft) {
-    SceneObject& rotor = aircraft.CreateChild("MainRotor", {Airframe::MainHub});
-    SceneObject& blades = rotor.CreateChild("MainBlades");
-    return rotor.Add<ZAVT_Rotor>({
-        .rotorRadius = Airframe::MainRotorRadius,
-        .governedRpm = Airframe::MainRotorRpm,
-        .spinningMesh = blades,
-        .spinAxis = Axis::Down,  // anticlockwise from above, so the reaction turns the nose right
-    });
+MeshInstance& AddPart(SceneObject& object, MeshInstance::Settings look) {
+    look.shadow = MeshInstance::Shadow::Vehicle;
+    return object.Add<MeshInstance>(std::move(look));
 }
 
-ZAVT_Rotor& AddTailRotor(SceneObject& aircraft) {
-    SceneObject& rotor = aircraft.CreateChild("TailRotor", {Airframe::TailHub});
-    SceneObject& blades = rotor.CreateChild("TailBlades", {.rotation = Euler(0.0f, 0.0f, 90.0f)});
-    return rotor.Add<ZAVT_Rotor>({
-        .rotorRole = ZAVT_RotorRole::Tail,
-        .rotorRadius = Airframe::TailRotorRadius,
-        .governedRpm = Airframe::TailRotorRpm,
-        .spinningMesh = blades,
-    });
+/// Paints it in its livery, which burns in a crash and is new again after a respawn.
+void AddFuselage(ZAVT_Helicopter& hub, const FuselageMeshes& meshes, const AircraftSettings& settings) {
+    constexpr float Scorched01 = 0.8f;
+    SceneObject& aircraft = hub.Object();
+    for (const auto& [mesh, color] :
+         {std::pair{meshes.body, settings.livery.body}, {meshes.trim, settings.livery.trim}}) {
+        MeshInstance& part = AddPart(aircraft, {.mesh = mesh, .tint = color, .gloss01 = 0.35f});
+        hub.OnCrashed.Subscribe(part,
+                                [&part, fresh = color](float) { part.SetTint(Mix(fresh, Palette::Soot, Scorched01)); });
+        hub.OnRespawned.Subscribe(part, [&part, fresh = color] { part.SetTint(fresh); });
+    }
+    AddPart(aircraft, {.mesh = meshes.fittings});
+    AddPart(aircraft, {.mesh = meshes.glazing, .translucent = true, .gloss01 = 0.9f});
+    if (settings.crewed) aircraft.CreateChild("Pilot").Add<MeshInstance>({.mesh = meshes.pilot});
+}
+
+/// `lean` turns only the blades: a rotor's own object stays upright.
+ZAVT_Rotor& AddRotor(SceneObject& mount, const RotorMeshes& meshes, const Quat& lean, ZAVT_Rotor::Settings settings) {
+    SceneObject& blades = mount.CreateChild("Blades", {.rotation = lean});
+    AddPart(blades, {.mesh = meshes.blades});
+    MeshInstance& blur =
+        AddPart(blades, {.mesh = meshes.blur, .translucent = true, .unlit = true, .doubleSided = true});
+
+    settings.spinningMesh = blades;
+    settings.spinAxis = Axis::Down;
+    ZAVT_Rotor& rotor = mount.Add<ZAVT_Rotor>(std::move(settings));
+    mount.Add<RotorBlur>({.rotor = rotor, .blur = blur});
+    return rotor;
+}
+
+std::vector<Ref<Component>> AddRotors(SceneObject& aircraft, const AircraftAssets& assets) {
+    using namespace Airframe;
+    return {AddRotor(aircraft.CreateChild("MainRotor", {MainHub}), assets.mainRotor, IdentityRotation,
+                     {.rotorRadius = MainRotorRadius, .governedRpm = MainRotorRpm}),
+            AddRotor(aircraft.CreateChild("TailRotor", {TailHub}), assets.tailRotor, Euler(0.0f, 0.0f, 90.0f),
+                     {.rotorRole = ZAVT_RotorRole::Tail, .rotorRadius = TailRotorRadius, .governedRpm = TailRotorRpm})};
 }
 
 void AddAudio(SceneObject& aircraft, const Sounds& sounds) {
@@ -99,12 +120,12 @@ ZAVT_Helicopter& BuildAircraft(Scene& scene, const AircraftAssets& assets, const
         settings.name, {settings.standsAt + Axis::Up * Airframe::SkidDrop, Euler(0.0f, settings.heading, 0.0f)});
 
     ZAVT_Helicopter& hub = AddHub(aircraft, assets);
-    aircraft.Add<ZAVT_Engine>({.startOnAwake = settings.engineRunning});
-    ZAVT_Rotor& mainRotor = AddMainRotor(aircraft);
-    ZAVT_Rotor& tailRotor = AddTailRotor(aircraft);
+    AddFuselage(hub, assets.fuselage, settings);
+    aircraft.Add<ZAVT_Engine>({.startOnAwake = settings.crewed});
+    const std::vector<Ref<Component>> rotors = AddRotors(aircraft, assets);
     AddAudio(aircraft, assets.sounds);
     AddEffects(aircraft, assets.effects);
-    ZAVT_Damage& damage = AddDamage(aircraft, {mainRotor, tailRotor}, settings.autoRespawnDelay);
+    ZAVT_Damage& damage = AddDamage(aircraft, rotors, settings.autoRespawnDelay);
 
     // Whoever ditches in the lake or reaches the edge of the world starts again.
     hub.OnBoundaryEnter.Subscribe(damage, [&damage](ZAVT_BoundaryZone&) { damage.RespawnAtSpawn(); });

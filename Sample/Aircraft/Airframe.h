@@ -15,12 +15,15 @@ inline constexpr Vec3 MainHub{0.0f, 1.75f, 0.0f};
 inline constexpr float MainRotorRadius = 4.6f;
 inline constexpr float MainRotorRpm = 390.0f;
 inline constexpr int MainBladeCount = 2;
+inline constexpr float MainBladeChord = 0.3f;
 
 inline constexpr Vec3 TailHub{-0.24f, 0.55f, -5.5f};
 inline constexpr float TailRotorRadius = 0.75f;
 inline constexpr float TailRotorRpm = 2100.0f;
+inline constexpr int TailBladeCount = 2;
+inline constexpr float TailBladeChord = 0.14f;
 
-inline constexpr Vec3 PilotEye{0.0f, 0.36f, 0.72f};
+inline constexpr Vec3 PilotEye{0.34f, 0.38f, 0.62f};
 inline constexpr Vec3 ExhaustMouth{0.0f, 1.1f, -1.85f};
 
 struct Solid {

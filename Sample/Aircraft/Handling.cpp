@@ -28,16 +28,16 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
         .maxDiscTiltDeg = 1.5f,
 
         // Strong sideways drag makes the flight path follow the nose round a pedal turn.
-        .dragCoefficients = {0.025f, 0.014f, 0.0002f},
+        .dragCoefficients = {0.05f, 0.014f, 0.0002f},
         .aeroAngularDamping = {2.8f, 2.4f, 2.8f},
 
         .reactionYawAccelAtHover = 10.0f,
-        .pedalYawAccel = 115.0f,
+        .pedalYawAccel = 96.0f,
 
         // With the cushion, a released lever must still lift less than the weight.
         .groundEffectCurve = Curve::Smooth({{0.0f, 1.03f}, {0.7f, 1.025f}, {1.5f, 1.0f}}),
         // This makes up for the lift that leaning forward costs: full forward cyclic alone flies about level.
-        .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {8.0f, 1.13f}, {16.0f, 1.18f}, {28.0f, 1.26f}}),
+        .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {8.0f, 1.14f}, {16.0f, 1.2f}, {30.0f, 1.3f}}),
 
         .profileBlend = 0.1f,
         .attitudeAssistMaxAccel = 150.0f,

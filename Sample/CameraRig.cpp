@@ -1,0 +1,70 @@
+#include "Sample/CameraRig.h"
+
+#include "Platform/Media/Camera.h"
+#include "Runtime/Cameras/ZAVT_ChaseCamera.h"
+#include "Runtime/Cameras/ZAVT_CockpitCamera.h"
+#include "Runtime/Cameras/ZAVT_OrbitCameraMode.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+namespace {
+
+/// Every layer is on, and none so much that one would notice it before missing it.
+std::shared_ptr<ZAVT_CameraConfig> MakeCameraConfig() {
+    return MakeAsset<ZAVT_CameraConfig>({
+        .orbitEnabled = true,
+        .orbitSensitivity = 1.0f,  // the sample's look input is in degrees already
+        .pitchClampOrbit = 65.0f,
+        .minDistance = 8.0f,  // just clear of the tail
+        .maxDistance = 45.0f,
+        .defaultDistance = 17.0f,
+        .zoomSpeed = 1.5f,
+        .recenterDelay = 4.0f,
+        .recenterRate = 1.5f,
+
+        .collisionEnabled = true,
+        .probeRadius = 0.4f,
+        .minStandoff = 2.5f,
+
+        .horizonLock01 = 0.25f,
+        .bankRollFollow01 = 0.15f,
+
+        // The sway moves the pilot's head too, which must stay inside its helmet.
+        .accelSwayGain = 0.012f,
+        .accelSwayClamp = 0.05f,
+        .fovKickGain = 0.6f,
+
+        .shakeEnabled = true,
+        .rpmAmplitude = 0.05f,
+        .speedAmplitude = 0.004f,
+        .groundWashAmplitude = 0.05f,
+        .frequency = 11.0f,
+
+        .crashImpulseScale = 0.5f,
+        .maxImpulseAmplitude = 8.0f,
+
+        .blendDuration = 0.5f,
+    });
+}
+
+}  // namespace
+
+ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
+    SceneObject& rig = scene.CreateObject("CameraRig");
+    return rig.Add<ZAVT_CameraManager>({
+        .cam = rig.Add<Camera>({.nearDistance = 0.25f, .farDistance = 6500.0f}),
+        .chase = rig.Add<ZAVT_ChaseCamera>({
+            .anchorOffset = {0.0f, 3.2f, -12.5f},
+            .positionRate = 5.0f,
+            .lookAheadByVelocity = 0.25f,
+            .baseFov = 52.0f,
+            .maxFov = 60.0f,
+            .fovAirspeedMax = 35.0f,
+        }),
+        .cockpit = rig.Add<ZAVT_CockpitCamera>({.cockpitFov = 68.0f}),
+        .orbit = rig.Add<ZAVT_OrbitCameraMode>({.restPitch = 18.0f, .fov = 48.0f}),
+        .config = MakeCameraConfig(),
+    });
+}
+
+}  // namespace GravenfoldGames::ZAVT::Sample
