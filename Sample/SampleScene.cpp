@@ -1,5 +1,7 @@
 #include "Sample/SampleScene.h"
 
+#include "Runtime/Core/ZAVT_SceneManager.h"
+#include "Runtime/Demo/ZAVT_DemoController.h"
 #include "Runtime/Input/ZAVT_InputManager.h"
 #include "Sample/Aircraft/Aircraft.h"
 #include "Sample/Aircraft/CircuitPilot.h"
@@ -56,6 +58,13 @@ ZAVT_Helicopter& AddCircuitAircraft(Scene& scene, const AircraftAssets& assets) 
     return hub;
 }
 
+/// Both find the HUD by themselves.
+void AddManagers(Scene& scene, const SampleScene& sample) {
+    SceneObject& managers = scene.CreateObject("Managers");
+    managers.Add<ZAVT_SceneManager>({.cameraManager = sample.cameras});
+    managers.Add<Demo::ZAVT_DemoController>({.input = sample.player->Object().Find<ZAVT_InputManager>()});
+}
+
 }  // namespace
 
 SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
@@ -67,7 +76,7 @@ SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
     sample.parked = AddParkedAircraft(scene, assets, options);
     sample.circuit = AddCircuitAircraft(scene, assets);
     sample.cameras = BuildCameraRig(scene);
-    sample.cameras->SetTarget(sample.player);
+    AddManagers(scene, sample);
     return sample;
 }
 

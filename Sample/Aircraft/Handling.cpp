@@ -37,7 +37,7 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
         // With the cushion, a released lever must still lift less than the weight.
         .groundEffectCurve = Curve::Smooth({{0.0f, 1.03f}, {0.7f, 1.025f}, {1.5f, 1.0f}}),
         // This makes up for the lift that leaning forward costs: full forward cyclic alone flies about level.
-        .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {8.0f, 1.14f}, {16.0f, 1.2f}, {30.0f, 1.3f}}),
+        .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {7.0f, 1.15f}, {16.0f, 1.22f}, {32.0f, 1.35f}}),
 
         .profileBlend = 0.1f,
         .attitudeAssistMaxAccel = 150.0f,

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Platform/Input/Devices.h"
+#include "Runtime/Modules/ZAVT_Damage.h"
+#include "Sample/Aircraft/Airframe.h"
+#include "Sample/Airfield/Layout.h"
+#include "Sample/SampleScene.h"
+#include "Tests/Support/WorldTest.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+/// The real sample, headless, with a keyboard plugged in and its first frames behind it.
+class SampleWorld : public TestWorld {
+public:
+    explicit SampleWorld(const SampleOptions& options = {}) : sample(BuildSampleScene(scene, options)) {
+        player.OnCrashed.Subscribe(player, [this](float) { ++crashes; });
+        player.OnRespawned.Subscribe(player, [this] { ++respawns; });
+        Step(2);
+    }
+
+    void Hold(const KeyboardState& keys, double seconds) {
+        keyboard.Queue(keys);
+        RunFor(seconds);
+        keyboard.Queue({});
+    }
+
+    void Tap(Key key) {
+        Hold({key}, 0.1);
+        RunFor(0.1);
+    }
+
+    /// Puts the player's skids there.
+    void Launch(const Vec3& skids, const Vec3& velocity = Vec3(0.0f), const Quat& attitude = IdentityRotation) {
+        player.Object().SetPose(skids + Axis::Up * Airframe::SkidDrop, attitude);
+        player.RigidBody()->SetLinearVelocity(velocity);
+        player.RigidBody()->SetAngularVelocity(Vec3(0.0f));
+    }
+
+    static Vec3 SkidsOf(const ZAVT_Helicopter& heli) {
+        return heli.RigidBody()->Position() - Axis::Up * Airframe::SkidDrop;
+    }
+
+    Devices& devices = world.Service<Devices>();
+    Keyboard& keyboard = devices.Add<Keyboard>();
+    const SampleScene sample;
+    ZAVT_Helicopter& player = *sample.player;
+    int crashes = 0, respawns = 0;  ///< of the player
+};
+
+class SampleTest : public testing::Test, public SampleWorld {};
+
+}  // namespace GravenfoldGames::ZAVT::Sample
