@@ -1,0 +1,56 @@
+#include "Host/Application.h"
+
+#include <chrono>
+#include <thread>
+
+namespace GravenfoldGames::Host {
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+/// Where the display does not make us wait, we sleep. A little less than its period, so as never to miss one that does.
+constexpr double ShortestFrameInPeriods = 0.95;
+
+}  // namespace
+
+Application::Application(World& worldToRun, const Window::Settings& windowSettings)
+    : world(worldToRun),
+      window(windowSettings),
+      devices(window, world.Service<Devices>(), world.Service<Screen>()),
+      renderer(world.GetScene()),
+      loudspeaker(world.GetScene()) {}
+
+void Application::Run() {
+    world.Start();
+
+    WallClock::time_point previous = WallClock::now();
+    while (HandleEvents()) {
+        const WallClock::time_point start = WallClock::now();
+        world.Advance(Seconds(start - previous).count());
+        previous = start;
+
+        Show();
+        std::this_thread::sleep_until(start + Seconds(window.RefreshPeriod() * ShortestFrameInPeriods));
+    }
+}
+
+bool Application::HandleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        devices.Handle(event);
+    }
+    devices.KeepInStep();
+    return true;
+}
+
+void Application::Show() {
+    loudspeaker.Update();
+    if (window.IsMinimized()) return;
+
+    renderer.Draw(Pixels(world.Service<Screen>().Size()));
+    window.Present();
+}
+
+}  // namespace GravenfoldGames::Host

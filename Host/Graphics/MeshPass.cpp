@@ -1,0 +1,148 @@
+#include "Host/Graphics/MeshPass.h"
+
+#include <fmt/format.h>
+
+#include "Host/Graphics/Environment.h"
+
+namespace GravenfoldGames::Host {
+
+namespace {
+
+constexpr std::string_view VertexShader = R"(
+out vec4 inSun;
+out vec3 inShade;
+out vec3 fromEye;
+out vec3 sunPlace;
+flat out vec3 facing;
+flat out vec2 glossAndGrain;
+
+void main() {
+    fromEye = PlacedPosition();
+    facing = PlacedNormal();
+    if (dot(facing, fromEye) > 0.0) facing = -facing;  // the back of a double-sided face
+    sunPlace = mat3(toSunSpace) * fromEye;
+    glossAndGrain = vec2(positionAndGloss.w, scaleAndGrain.w);
+    gl_Position = toClip * vec4(fromEye, 1.0);
+
+    inSun = color * tint;
+    inShade = inSun.rgb;
+#if LIT
+    // Light adds up as the squares of colours on screen, near enough.
+    vec3 ambient = mix(groundlight.rgb, skylight, 0.5 + 0.5 * facing.y);
+    inShade *= ambient;
+    inSun.rgb *= sqrt(ambient * ambient + sunlight * sunlight * max(dot(facing, towardSun), 0.0));
+#endif
+}
+)";
+
+constexpr std::string_view FragmentShader = R"(
+uniform sampler2DShadow vehicleShadows;
+uniform sampler2DShadow sceneryShadows;
+
+in vec4 inSun;
+in vec3 inShade;
+in vec3 fromEye;
+in vec3 sunPlace;
+flat in vec3 facing;
+flat in vec2 glossAndGrain;
+out vec4 pixel;
+
+float Unshadowed(sampler2DShadow map, vec2 place) {
+    vec3 probe = vec3(place, min(0.5 + 0.5 * sunPlace.z / SHADOW_HALF_DEPTH, 1.0));
+#if SOFT_SHADOWS
+    vec3 texel = vec3(0.6, -0.6, 0.0) / float(textureSize(map, 0).x);
+    return 0.25 * (texture(map, probe + texel.xxz) + texture(map, probe + texel.xyz) +
+                   texture(map, probe + texel.yxz) + texture(map, probe + texel.yyz));
+#else
+    return texture(map, probe);
+#endif
+}
+
+float FromMiddle(vec2 inSquare) {
+    return max(abs(inSquare.x), abs(inSquare.y));
+}
+
+float SunPastVehicles() {
+    vec2 place = vec2(-1.0);
+    for (int i = MAX_VEHICLES - 1; i >= 0; --i) {
+        vec2 inSquare = (sunPlace.xy - vehicleSquares[i].xy) * vehicleSquares[i].z;
+        if (FromMiddle(inSquare) < 0.99) place = 0.25 * inSquare + 0.25 + 0.5 * vec2(i & 1, i >> 1);
+    }
+    return place.x < 0.0 ? 1.0 : Unshadowed(vehicleShadows, place);
+}
+
+float SunPastScenery() {
+    vec2 inSquare = (sunPlace.xy - scenerySquare.xy) * scenerySquare.z;
+    return max(Unshadowed(sceneryShadows, 0.5 * inSquare + 0.5), smoothstep(0.8, 1.0, FromMiddle(inSquare)));
+}
+
+// Two sizes, so that there is something to judge speed by both on the pad and in the circuit.
+float Grain() {
+    vec2 ground = eyePosition.xz + fromEye.xz;
+    return texture(noiseMap, ground / 5.3).r + texture(noiseMap, ground / 97.0).r - 1.0;
+}
+
+vec4 Glossed(vec4 surface, vec3 sight, float sun) {
+    vec3 mirrored = reflect(sight, facing);
+    float grazing = 1.0 + dot(sight, facing);
+    float sky = glossAndGrain.x * (0.08 + 0.6 * grazing * grazing * grazing);
+    float glint = glossAndGrain.x * 0.7 * sun * pow(max(dot(mirrored, towardSun), 0.0), 60.0);
+    vec3 around = mix(groundlight.rgb, ClearSky(mirrored), smoothstep(-0.2, 0.0, mirrored.y));
+    return vec4(mix(surface.rgb, around, sky) + sunlight * glint, mix(surface.a, 1.0, 0.5 * (sky + glint)));
+}
+
+void main() {
+    float metres = length(fromEye);
+    float sun = 1.0;
+#if LIT
+    sun = SunPastVehicles();
+#if SCENERY_SHADOWS
+    sun *= SunPastScenery();
+#endif
+#endif
+    pixel = vec4(mix(inShade, inSun.rgb, sun), inSun.a);
+#if GRAIN
+    pixel.rgb *= 1.0 + 0.45 * glossAndGrain.y * Grain();
+#endif
+#if GLOSS
+    pixel = Glossed(pixel, fromEye / metres, sun);
+#endif
+    pixel.rgb = Hazed(pixel.rgb, metres);
+}
+)";
+
+// What a layer is moved toward the eye by: a share of a pixel's slope, and steps of the depth buffer.
+constexpr float LayerSlope = 0.25f;
+constexpr float LayerSteps = 4.0f;
+
+}  // namespace
+
+void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice, Kind kind) {
+    const auto chosen = [&](const MeshQueue::Item& item) {
+        return item.Look().translucent == (kind == Kind::Translucent) && view.Sees(item.bounds, slice);
+    };
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    queue.Draw(calls, chosen, [this](const MeshInstance::Settings& look) {
+        ProgramFor(look).Use();
+        (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
+        glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
+    });
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_CULL_FACE);
+}
+
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look) {
+    const bool lit = !look.unlit;
+    const bool gloss = quality.finish && look.gloss01 > 0.0f;
+    const bool grain = quality.finish && look.grain01 > 0.0f;
+
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain];
+    if (!program) {
+        program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n{}", lit, gloss, grain,
+                                    Environment::Prelude(quality)),
+                        fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
+    }
+    return *program;
+}
+
+}  // namespace GravenfoldGames::Host

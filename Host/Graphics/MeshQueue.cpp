@@ -1,0 +1,103 @@
+#include "Host/Graphics/MeshQueue.h"
+
+namespace GravenfoldGames::Host {
+
+const std::string_view MeshQueue::VertexInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec4 positionAndGloss;
+layout(location = 4) in vec4 rotation;
+layout(location = 5) in vec4 scaleAndGrain;
+layout(location = 6) in vec4 tint;
+
+vec3 Turned(vec3 v) {
+    return v + 2.0 * cross(rotation.xyz, cross(rotation.xyz, v) + rotation.w * v);
+}
+
+vec3 PlacedPosition() {
+    return positionAndGloss.xyz + Turned(position * scaleAndGrain.xyz);
+}
+
+vec3 PlacedNormal() {
+    return normalize(Turned(normal * scaleAndGrain.yzx * scaleAndGrain.zxy));
+}
+)";
+
+namespace {
+
+using Item = MeshQueue::Item;
+
+constexpr GLuint FirstRecordLocation = 3;
+
+/// Items that agree in this can share a call.
+auto StateOf(const Item& item) {
+    const MeshInstance::Settings& look = item.Look();
+    return std::tuple(item.vertexArray, look.layer, look.translucent, look.unlit, look.doubleSided, look.gloss01 > 0.0f,
+                      look.grain01 > 0.0f);
+}
+
+/// Opaque things go from small to large and from near to far, so that few pixels are shaded only to be covered: the
+/// ground comes last. Translucent ones follow, from far to near.
+bool GoesBefore(const Item& a, const Item& b) {
+    if (a.Look().translucent != b.Look().translucent) return b.Look().translucent;
+    if (a.Look().translucent) return std::tuple(b.distance, StateOf(a)) < std::tuple(a.distance, StateOf(b));
+    if (a.vertexArray != b.vertexArray) {
+        return std::pair(a.Look().mesh->Radius(), a.vertexArray) < std::pair(b.Look().mesh->Radius(), b.vertexArray);
+    }
+    return std::tuple(StateOf(a), a.distance) < std::tuple(StateOf(b), b.distance);
+}
+
+Item Describe(const MeshInstance& instance, GLuint vertexArray, const Vec3& eye) {
+    const MeshInstance::Settings& look = instance.Look();
+    Transform pose = instance.Object().WorldTransform();
+    pose.position -= eye;
+    const Bounds bounds{pose.TransformPoint(look.mesh->Center()),
+                        look.mesh->Radius() * std::max({pose.scale.x, pose.scale.y, pose.scale.z})};
+    const Quat& q = pose.rotation;
+    return {&instance,
+            vertexArray,
+            bounds,
+            glm::length(bounds.center),
+            {{pose.position, look.gloss01}, {q.x, q.y, q.z, q.w}, {pose.scale, look.grain01}, ToVec4(look.tint)}};
+}
+
+}  // namespace
+
+MeshQueue::UploadedMesh::UploadedMesh(const Mesh& mesh) {
+    using Vertex = Mesh::Vertex;
+    glBindVertexArray(vertexArray);
+    Upload(vertices, mesh.Vertices(), GL_STATIC_DRAW);
+    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), Per::Vertex);
+    SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), Per::Vertex);
+    SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), Per::Vertex);
+}
+
+void MeshQueue::Gather(const Stage& stage, const View& view, int qualityLevel) {
+    std::erase_if(uploaded, [](const auto& entry) { return entry.first.use_count() == 1; });
+
+    items.clear();
+    for (const MeshInstance* instance : stage.All<MeshInstance>()) {
+        const MeshInstance::Settings& look = instance->Look();
+        if (!look.mesh || look.minQuality > qualityLevel || (look.translucent && look.tint.a <= 0.0f)) continue;
+
+        const UploadedMesh& mesh = uploaded.try_emplace(look.mesh, *look.mesh).first->second;
+        const Item item = Describe(*instance, mesh.vertexArray, view.Eye().position);
+        if (std::isfinite(item.distance)) items.push_back(item);  // a NaN has no place in any order
+    }
+    std::ranges::sort(items, GoesBefore);
+}
+
+void MeshQueue::Enqueue(const Item& item) {
+    if (runs.empty() || StateOf(*runs.back().first) != StateOf(item)) runs.push_back({&item, records.size(), 0});
+    records.push_back(item.record);
+    ++runs.back().count;
+}
+
+void MeshQueue::DrawRun(DrawCalls& calls, const Run& run) const {
+    glBindVertexArray(run.first->vertexArray);
+    SetInstanceAttributes<Record>(FirstRecordLocation, run.firstRecord);
+    calls.Draw(GL_TRIANGLES, run.first->Look().mesh->Vertices().size(), run.count);
+}
+
+}  // namespace GravenfoldGames::Host

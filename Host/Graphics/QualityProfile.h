@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "Platform/Media/QualityLevels.h"
+
+namespace GravenfoldGames::Host {
+
+/// What one quality level spends on the picture.
+struct QualityProfile {
+    bool finish;            ///< clouds, gloss and grain
+    int samples;            ///< per pixel, against jagged edges; 0 is one
+    int vehicleShadowSize;  ///< texels across, for each vehicle
+    int sceneryShadowSize;  ///< texels across; 0 is no shadows from scenery
+    float sceneryReach;     ///< m from the middle of the scenery's shadows to their edge
+    bool softShadows;
+};
+
+inline constexpr std::array<QualityProfile, QualityLevels::Count> QualityProfiles{{
+    {false, 0, 512, 0, 0.0f, false},
+    {true, 0, 512, 1024, 160.0f, false},
+    {true, 4, 1024, 2048, 260.0f, false},
+    {true, 4, 1024, 4096, 450.0f, true},
+}};
+
+}  // namespace GravenfoldGames::Host

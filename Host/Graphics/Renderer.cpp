@@ -1,0 +1,76 @@
+#include "Host/Graphics/Renderer.h"
+
+namespace GravenfoldGames::Host {
+
+Renderer::Passes::Passes(int qualityLevel)
+    : level(qualityLevel),
+      shadows(QualityProfiles[level]),
+      meshes(QualityProfiles[level]),
+      sky(QualityProfiles[level]),
+      particles(QualityProfiles[level]) {}
+
+void Renderer::Draw(Pixels size) {
+    calls = {};
+    if (size.x <= 0 || size.y <= 0) return;
+
+    // Whatever is blended, the window itself stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+
+    const auto cameras = scene.Service<Stage>().All<Camera>();
+    if (cameras.empty()) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        AdaptTo(scene.Service<QualityLevels>().Level(), size);
+        DrawScene(View(*cameras.front(), static_cast<float>(size.x) / static_cast<float>(size.y)));
+    }
+}
+
+void Renderer::AdaptTo(int qualityLevel, Pixels size) {
+    const bool levelChanged = !passes || passes->level != qualityLevel;
+    if (levelChanged) passes.emplace(qualityLevel);
+    if (levelChanged || target->Size() != size) target.emplace(size, QualityProfiles[qualityLevel].samples);
+}
+
+void Renderer::DrawScene(const View& view) {
+    const Stage& stage = scene.Service<Stage>();
+    const Sky::Settings sky = stage.All<Sky>().empty() ? Sky::Settings{} : stage.All<Sky>().front()->Look();
+    queue.Gather(stage, view, passes->level);
+    passes->particles.Gather(stage, view);
+
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    environment.Describe(view, sky, passes->shadows.Draw(calls, queue, view, sky.towardSun));
+
+    target->Begin();
+    DrawOpaque(view);
+    DrawTranslucent(view);
+    glDisable(GL_DEPTH_TEST);
+    target->CopyToWindow();
+}
+
+void Renderer::DrawOpaque(const View& view) {
+    DrawMeshes(view, view.Near(), MeshPass::Kind::Opaque);
+    DrawMeshes(view, view.Far(), MeshPass::Kind::Opaque);
+    passes->sky.Draw(calls);
+}
+
+void Renderer::DrawTranslucent(const View& view) {
+    if (!passes->particles.IsEmpty()) target->PublishDepth();
+
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawMeshes(view, view.Far(), MeshPass::Kind::Translucent);
+    if (!passes->particles.IsEmpty()) passes->particles.Draw(calls);
+    DrawMeshes(view, view.Near(), MeshPass::Kind::Translucent);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void Renderer::DrawMeshes(const View& view, const Slice& slice, MeshPass::Kind kind) {
+    environment.Enter(view, slice);
+    passes->meshes.Draw(calls, queue, view, slice, kind);
+}
+
+}  // namespace GravenfoldGames::Host

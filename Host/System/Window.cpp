@@ -1,0 +1,78 @@
+#include "Host/System/Window.h"
+
+#include <csignal>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "Host/System/HostError.h"
+#include "Host/System/Quietly.h"
+
+namespace GravenfoldGames::Host {
+
+namespace {
+
+constexpr int UsualRefreshHz = 60;
+
+/// SDL falls back to a driver that shows nothing when it finds no display.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
+}
+
+}  // namespace
+
+Window::Video::Video(const std::string& noDisplayAdvice) {
+    // SDL leaves an ignored signal alone, and a shell script starts its background jobs with this one ignored.
+    std::signal(SIGINT, SIG_DFL);
+
+    if (Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || FellBackToNoDisplay()) {
+        SDL_Quit();
+        throw HostError("There is no display to open a window on. " + noDisplayAdvice);
+    }
+}
+
+Window::Window(const Settings& settings) : video(settings.noDisplayAdvice) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene is drawn elsewhere and copied in
+
+    Quietly([&] {
+        window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      settings.size.x, settings.size.y,
+                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    });
+    if (!context) throw HostError(fmt::format("Cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
+
+    SDL_GL_SetSwapInterval(1);
+}
+
+glm::ivec2 Window::SizeInPixels() const {
+    glm::ivec2 size{};
+    SDL_GL_GetDrawableSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::SizeInPoints() const {
+    glm::ivec2 size{};
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    return size;
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+double Window::RefreshPeriod() const {
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return 1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : UsualRefreshHz);
+}
+
+}  // namespace GravenfoldGames::Host
