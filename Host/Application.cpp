@@ -24,6 +24,7 @@ Application::Application(World& worldToRun, const Window::Settings& windowSettin
 
 void Application::Run() {
     world.Start();
+    renderer.LoadArt();
 
     WallClock::time_point previous = WallClock::now();
     while (HandleEvents()) {

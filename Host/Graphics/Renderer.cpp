@@ -13,9 +13,6 @@ void Renderer::Draw(Pixels size) {
     calls = {};
     if (size.x <= 0 || size.y <= 0) return;
 
-    // Whatever is blended, the window itself stays opaque.
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-
     const auto cameras = scene.Service<Stage>().All<Camera>();
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -24,6 +21,7 @@ void Renderer::Draw(Pixels size) {
         AdaptTo(scene.Service<QualityLevels>().Level(), size);
         DrawScene(View(*cameras.front(), static_cast<float>(size.x) / static_cast<float>(size.y)));
     }
+    overlay.Draw(size);
 }
 
 void Renderer::AdaptTo(int qualityLevel, Pixels size) {
@@ -60,6 +58,7 @@ void Renderer::DrawTranslucent(const View& view) {
     if (!passes->particles.IsEmpty()) target->PublishDepth();
 
     glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the picture itself stays opaque
     glDepthMask(GL_FALSE);
     DrawMeshes(view, view.Far(), MeshPass::Kind::Translucent);
     if (!passes->particles.IsEmpty()) passes->particles.Draw(calls);

@@ -7,13 +7,19 @@
 #include "Host/Graphics/SceneTarget.h"
 #include "Host/Graphics/ShadowPass.h"
 #include "Host/Graphics/SkyPass.h"
+#include "Host/Overlay/OverlayPainter.h"
 
 namespace GravenfoldGames::Host {
 
-/// Draws a scene into the current window, as its first camera sees it.
+/// Draws a scene into the current window, as its first camera sees it, and its UI over that.
 class Renderer {
 public:
-    explicit Renderer(const Scene& sceneToDraw) : scene(sceneToDraw) {}
+    /// Throws `HostError` if a font is missing.
+    explicit Renderer(const Scene& sceneToDraw, const std::filesystem::path& fontDirectory = ZAVT_FONT_DIRECTORY)
+        : scene(sceneToDraw), overlay(scene, fontDirectory, calls) {}
+
+    /// Throws `HostError` if an image in the scene, shown or not, names art that is missing.
+    void LoadArt() { overlay.LoadArt(); }
 
     void Draw(Pixels size);
     int DrawCallsOfLastFrame() const { return calls.Count(); }
@@ -38,6 +44,7 @@ private:
 
     const Scene& scene;
     DrawCalls calls;
+    OverlayPainter overlay;
     Environment environment;
     MeshQueue queue;
     std::optional<Passes> passes;
