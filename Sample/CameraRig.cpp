@@ -54,11 +54,11 @@ ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
     return rig.Add<ZAVT_CameraManager>({
         .cam = rig.Add<Camera>({.nearDistance = 0.25f, .farDistance = 6500.0f}),
         .chase = rig.Add<ZAVT_ChaseCamera>({
-            .anchorOffset = {0.0f, 3.2f, -12.5f},
+            .anchorOffset = {0.0f, 2.6f, -12.5f},
             .positionRate = 5.0f,
-            .lookAheadByVelocity = 0.25f,
-            .baseFov = 52.0f,
-            .maxFov = 60.0f,
+            .lookAheadByVelocity = 0.45f,
+            .baseFov = 56.0f,
+            .maxFov = 62.0f,
             .fovAirspeedMax = 35.0f,
         }),
         .cockpit = rig.Add<ZAVT_CockpitCamera>({.cockpitFov = 68.0f}),

@@ -12,6 +12,7 @@ inline constexpr Color Lawn = Color::Hex(0x74A34C);
 inline constexpr std::array Crops{Color::Hex(0x6C9A45), Color::Hex(0x86AE52), Color::Hex(0x5C8C44),
                                   Color::Hex(0x9DB85A), Color::Hex(0xD6BC62), Color::Hex(0x7AA650),
                                   Color::Hex(0xC4B56A), Color::Hex(0x9A7C54)};
+inline constexpr std::array Meadows{Color::Hex(0x5C8C44), Color::Hex(0x679848)};
 inline constexpr Color Hedge = Color::Hex(0x47733A);
 inline constexpr Color Sand = Color::Hex(0xD8C994);
 inline constexpr Color Shallows = Color::Hex(0x5DB2C4);
@@ -29,7 +30,7 @@ inline constexpr std::array Leaves{Color::Hex(0x5A9A3E), Color::Hex(0x7FAE42), C
 
 // Paving
 inline constexpr Color Asphalt = Color::Hex(0x4C5058);
-inline constexpr Color Concrete = Color::Hex(0x9FA09C);
+inline constexpr Color Concrete = Color::Hex(0xADADA6);
 inline constexpr Color PadGreen = Color::Hex(0x35605E);
 inline constexpr Color WhitePaint = Color::Hex(0xF2F2EC);
 inline constexpr Color YellowPaint = Color::Hex(0xF4C430);
@@ -47,7 +48,7 @@ inline constexpr Color SignalGreen = Color::Hex(0x35C46A);
 // Aircraft
 inline constexpr Color Steel = Color::Hex(0xA9AFB6);
 inline constexpr Color Graphite = Color::Hex(0x2C2F35);
-inline constexpr Color Lining = Color::Hex(0x555B66);
+inline constexpr Color Lining = Color::Hex(0x8A909A);
 inline constexpr Color Leather = Color::Hex(0x9A6B42);
 inline constexpr Color FlightSuit = Color::Hex(0x3E5A78);
 inline constexpr Color Glazing = Color::Hex(0x16344E, 0.72f);

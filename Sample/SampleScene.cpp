@@ -3,6 +3,7 @@
 #include "Runtime/Core/ZAVT_SceneManager.h"
 #include "Runtime/Demo/ZAVT_DemoController.h"
 #include "Runtime/Input/ZAVT_InputManager.h"
+#include "Runtime/Modules/ZAVT_Damage.h"
 #include "Sample/Aircraft/Aircraft.h"
 #include "Sample/Aircraft/CircuitPilot.h"
 #include "Sample/Airfield/Airfield.h"
@@ -58,6 +59,12 @@ ZAVT_Helicopter& AddCircuitAircraft(Scene& scene, const AircraftAssets& assets) 
     return hub;
 }
 
+/// A player who has knocked the parked aircraft over finds it back on its pad after a restart.
+void TidyUpAtRestart(const SampleScene& sample) {
+    ZAVT_Damage& parked = *sample.parked->Object().Find<ZAVT_Damage>();
+    sample.player->OnRespawned.Subscribe(parked, &ZAVT_Damage::RespawnAtSpawn);
+}
+
 /// Both find the HUD by themselves.
 void AddManagers(Scene& scene, const SampleScene& sample) {
     SceneObject& managers = scene.CreateObject("Managers");
@@ -75,6 +82,7 @@ SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
     sample.player = AddPlayerAircraft(scene, assets, options);  // first, which makes it the active player
     sample.parked = AddParkedAircraft(scene, assets, options);
     sample.circuit = AddCircuitAircraft(scene, assets);
+    TidyUpAtRestart(sample);
     sample.cameras = BuildCameraRig(scene);
     AddManagers(scene, sample);
     return sample;

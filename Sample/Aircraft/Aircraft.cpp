@@ -31,7 +31,7 @@ MeshInstance& AddPart(SceneObject& object, MeshInstance::Settings look) {
 
 /// Paints it in its livery, which burns in a crash and is new again after a respawn.
 void AddFuselage(ZAVT_Helicopter& hub, const FuselageMeshes& meshes, const AircraftSettings& settings) {
-    constexpr float Scorched01 = 0.8f;
+    constexpr float Scorched01 = 0.88f;
     SceneObject& aircraft = hub.Object();
     for (const auto& [mesh, color] :
          {std::pair{meshes.body, settings.livery.body}, {meshes.trim, settings.livery.trim}}) {
@@ -80,17 +80,21 @@ void AddAudio(SceneObject& aircraft, const Sounds& sounds) {
     });
 }
 
-void AddEffects(SceneObject& aircraft, const Effects& effects) {
+void AddEffects(ZAVT_Helicopter& hub, const Effects& effects) {
+    SceneObject& aircraft = hub.Object();
     SceneObject& exhaust = aircraft.CreateChild("Exhaust", {Airframe::ExhaustMouth});
     SceneObject& dust = aircraft.CreateChild("Dust");
     dust.Add<Downwash>();
     aircraft.Add<ZAVT_VFX>({
         .exhaust = {exhaust.Add<ParticleEmitter>({.effect = effects.exhaust})},
         .groundDust = dust.Add<ParticleEmitter>({.effect = effects.dust}),
-        .crashExplosionTemplate = effects.explosion,
+        .crashExplosionTemplate = effects.fireball,
         .exhaustRpmThreshold = 0.3f,
         .dustAltitude = Downwash::Reach,
     });
+
+    ParticleEmitter& smoke = aircraft.Add<ParticleEmitter>({.effect = effects.smoke});
+    hub.OnCrashed.Subscribe(smoke, [&smoke](float) { smoke.Play(); });
 }
 
 /// A disabled rotor leaves its last speed in the hub, and whatever follows that speed would carry on in a wreck.
@@ -124,7 +128,7 @@ ZAVT_Helicopter& BuildAircraft(Scene& scene, const AircraftAssets& assets, const
     aircraft.Add<ZAVT_Engine>({.startOnAwake = settings.crewed});
     const std::vector<Ref<Component>> rotors = AddRotors(aircraft, assets);
     AddAudio(aircraft, assets.sounds);
-    AddEffects(aircraft, assets.effects);
+    AddEffects(hub, assets.effects);
     ZAVT_Damage& damage = AddDamage(aircraft, rotors, settings.autoRespawnDelay);
 
     // Whoever ditches in the lake or reaches the edge of the world starts again.

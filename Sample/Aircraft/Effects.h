@@ -7,7 +7,8 @@
 namespace GravenfoldGames::ZAVT::Sample {
 
 struct Effects {
-    std::shared_ptr<const ParticleEffect> exhaust, dust, explosion;
+    std::shared_ptr<const ParticleEffect> exhaust, dust;
+    std::shared_ptr<const ParticleEffect> fireball, smoke;  ///< the two halves of an explosion
 };
 
 Effects MakeEffects();

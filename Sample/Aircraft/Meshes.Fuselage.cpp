@@ -34,7 +34,8 @@ constexpr Station Hull[] = {
     { 1.98f, 0.52f, -0.68f,  0.06f, "....TBBB"},  // windscreen
     { 1.55f, 0.72f, -0.77f,  0.46f, "....TBBB"},
     { 1.05f, 0.82f, -0.80f,  0.72f, "BBBBTBBB"},  // its frame
-    { 0.99f, 0.83f, -0.80f,  0.74f, "BB..TBBB"},  // front door
+    { 1.02f, 0.82f, -0.80f,  0.73f, "....TBBB"},  // front door and skylight
+    { 0.60f, 0.85f, -0.80f,  0.80f, "BB..TBBB"},
     { 0.20f, 0.85f, -0.80f,  0.82f, "BBBBTBBB"},
     { 0.08f, 0.85f, -0.80f,  0.82f, "BB..TBBB"},  // rear door
     {-0.62f, 0.82f, -0.77f,  0.81f, "BBBBTBBB"},
@@ -66,6 +67,15 @@ void AddHull(Parts& parts) {
             (kind == 'B' ? parts.body : kind == 'T' ? parts.trim : parts.glazing).Polygon(panel);
             if (kind != '.' && fore.z > CabinBack) parts.fittings.Quad(panel[0], panel[3], panel[2], panel[1]);
         }
+    }
+}
+
+/// Down the middle of the glazing.
+void AddWindscreenPost(MeshBuilder& fittings) {
+    fittings.Paint(Palette::Graphite);
+    for (std::size_t i = 0; i + 1 < std::size(Hull); ++i) {
+        if (Hull[i].panels.front() == '.')
+            fittings.Cylinder(HullPoint(Hull[i], 0), HullPoint(Hull[i + 1], 0), 0.014f, 4);
     }
 }
 
@@ -114,7 +124,7 @@ void AddPowerPlant(Parts& parts) {
         return Ring{{-halfWidth, Base, z},       {-halfWidth, top - 0.14f, z}, {-0.55f * halfWidth, top, z},
                     {0.55f * halfWidth, top, z}, {halfWidth, top - 0.14f, z},  {halfWidth, Base, z}};
     };
-    parts.trim.Loft({section(0.85f, 0.2f, 0.78f), section(0.35f, 0.38f, 1.16f), section(-0.9f, 0.42f, 1.24f),
+    parts.trim.Loft({section(0.6f, 0.2f, 0.8f), section(0.3f, 0.38f, 1.16f), section(-0.9f, 0.42f, 1.24f),
                      section(-1.5f, 0.28f, 1.14f), section(-2.0f, 0.12f, 0.77f)},
                     MeshBuilder::Ends::Open);
 
@@ -154,7 +164,7 @@ void AddConsole(MeshBuilder& fittings) {
                          {{x, y, -0.004f}, Euler(-90.0f, 0.0f, 0.0f) * Euler(0.0f, 400.0f * (x + y), 0.0f)});
         }
     }
-    fittings.Append(panel, {{0.0f, -0.14f, 1.5f}, Euler(15.0f, 0.0f, 0.0f)});
+    fittings.Append(panel, {{0.0f, -0.08f, 1.52f}, Euler(15.0f, 0.0f, 0.0f)});
 }
 
 /// The helmet surrounds the cockpit camera, which sees nothing of it from inside.
@@ -189,6 +199,7 @@ FuselageMeshes ModelFuselage() {
     AddSeat(parts.fittings);
     for (MeshBuilder* half : {&parts.body, &parts.trim, &parts.glazing, &parts.fittings}) half->Mirror();
 
+    AddWindscreenPost(parts.fittings);
     AddFin(parts);
     AddPowerPlant(parts);
     AddConsole(parts.fittings);

@@ -26,7 +26,7 @@ MeshBuilder Blade(float radius, float chord) {
 /// The sector that one blade has just swept, fading with the distance behind it.
 MeshBuilder Smear(float radius, float sectorDeg) {
     constexpr int Slices = 20;
-    constexpr float FreshOpacity = 0.3f, FaintOpacity = 0.06f;
+    constexpr float FreshOpacity = 0.42f, FaintOpacity = 0.1f;
 
     MeshBuilder smear;
     for (int slice = 0; slice < Slices; ++slice) {

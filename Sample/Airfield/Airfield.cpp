@@ -31,7 +31,7 @@ void AddEdgesOfTheWorld(Scene& scene) {
 
 void BuildAirfield(Scene& scene) {
     // An afternoon sun, over the right shoulder of whoever sits on the home pad.
-    scene.CreateObject("Sky").Add<Sky>({.hazeDistance = 5200.0f, .towardSun = {0.62f, 0.68f, -0.4f}});
+    scene.CreateObject("Sky").Add<Sky>({.hazeDistance = 5200.0f, .towardSun = {0.52f, 0.66f, -0.54f}});
 
     AddFarmland(scene);
     AddPaving(scene);

@@ -90,6 +90,9 @@ Prop Terminal() {
     Prop windows;
     for (const float height : {2.0f, 5.2f, 8.4f}) AddWindows(windows, Walls, height, {3.2f, 1.7f}, 5);
     terminal.mesh.Append(windows.mesh).Append(windows.mesh, {.rotation = Euler(0.0f, 90.0f, 0.0f)});
+    terminal.Block(Palette::SignalRed, {-Walls.x / 2.0f - 1.5f, 3.4f, 0.0f}, {3.0f, 0.4f, 12.0f});  // the porch
+    terminal.mesh.Paint(Palette::SignalRed)
+        .Box(Axis::Up * (RoofPad.y - 0.6f * Deck), {Walls.x + 2.0f + Relief, Deck, Walls.z + 2.0f + Relief});
     return terminal.Block(Palette::Slate, Axis::Up * (RoofPad.y - Deck / 2.0f), {Walls.x + 2.0f, Deck, Walls.z + 2.0f});
 }
 

@@ -21,18 +21,28 @@ struct Plot {
     Plot Slice(float from, float to) const {
         return {Lerp(a, d, from), Lerp(b, c, from), Lerp(b, c, to), Lerp(a, d, to)};
     }
+    Vec3 Center() const { return (a + b + c + d) / 4.0f; }
     Plot Turned() const { return {b, c, d, a}; }
     void Draw(MeshBuilder& ground, const Color& color) const { ground.Paint(color).Quad(a, b, c, d); }
 };
 
 /// Rows of the plough or the mower. They are what tells a low pilot his speed.
 void DrawRows(MeshBuilder& ground, const Plot& plot, const Color& color, int rows) {
-    constexpr float DarkerRow = 0.945f;
+    constexpr float DarkerRow = 0.93f;
     const float width = 1.0f / static_cast<float>(rows);
     for (int row = 0; row < rows; ++row) {
         plot.Slice(static_cast<float>(row) * width, static_cast<float>(row + 1) * width)
             .Draw(ground, Palette::Shaded(color, row % 2 == 0 ? 1.0f : DarkerRow));
     }
+}
+
+/// Nobody ploughs under trees or between houses.
+bool IsMeadow(const Vec3& point) {
+    constexpr float Margin = 100.0f;  // m
+    const auto isNear = [&point](const Layout::Wood& wood) { return glm::distance(point, wood.center) < Margin; };
+    const Vec3 fromVillage = glm::abs(point - Layout::VillageCenter);
+    return std::ranges::any_of(Layout::Woods, isNear) ||
+           (fromVillage.x < Layout::VillageReach.x && fromVillage.z < Margin);
 }
 
 /// Two fields of different crops, with a dark verge along two of the plot's sides.
@@ -47,8 +57,10 @@ void DrawFields(MeshBuilder& ground, Plot plot, Random& random) {
 
     const float split = random.Between(0.3f, 0.7f);
     for (const auto& [from, to] : {std::pair{0.0f, split}, {split, 1.0f}}) {
-        const Color crop = Palette::Crops[random.Below(Palette::Crops.size())];
-        DrawRows(ground, plot.Slice(from, to), crop, RoundHalfToEven((to - from) * RowsPerPlot));
+        const Plot field = plot.Slice(from, to);
+        const std::span<const Color> colors =
+            IsMeadow(field.Center()) ? std::span<const Color>(Palette::Meadows) : Palette::Crops;
+        DrawRows(ground, field, colors[random.Below(colors.size())], RoundHalfToEven((to - from) * RowsPerPlot));
     }
 }
 
@@ -79,7 +91,7 @@ void AddFarmland(Scene& scene) {
         for (int north = -PlotsToTheEdge; north < PlotsToTheEdge; ++north) {
             const Plot plot{PlotCorner(east, north), PlotCorner(east, north + 1), PlotCorner(east + 1, north + 1),
                             PlotCorner(east + 1, north)};
-            if (IsOnAirfield((plot.a + plot.c) / 2.0f)) {
+            if (IsOnAirfield(plot.Center())) {
                 DrawRows(ground, plot, Palette::Lawn, MownRows);
             } else {
                 DrawFields(ground, plot, random);
@@ -88,7 +100,7 @@ void AddFarmland(Scene& scene) {
     }
 
     SceneObject& object = scene.CreateObject("Ground");
-    object.Add<MeshInstance>({.mesh = ground.Build(), .grain01 = 0.6f});
+    object.Add<MeshInstance>({.mesh = ground.Build(), .grain01 = 0.3f});
     object.Add<BoxCollider>(
         {.size = {2.0f * Layout::PlainReach, Depth, 2.0f * Layout::PlainReach}, .center = Axis::Down * (Depth / 2.0f)});
 }

@@ -17,8 +17,8 @@ constexpr float OuterRadius = 4600.0f;  // m
 
 /// m. `outward01` runs from the edge of the plain to the edge of the world.
 float HeightAt(const Vec3& point, float outward01) {
-    constexpr float HillHeight = 190.0f, HillSpacing = 520.0f;   // m
-    constexpr float PeakHeight = 900.0f, PeakSpacing = 1250.0f;  // m
+    constexpr float HillHeight = 160.0f, HillSpacing = 520.0f;   // m
+    constexpr float PeakHeight = 720.0f, PeakSpacing = 1250.0f;  // m
 
     const float hills = PerlinNoise(point.x / HillSpacing, point.z / HillSpacing);
     const float ridges =
@@ -42,7 +42,7 @@ Vec3 Corner(int spoke, int ring) {
 }
 
 Color CoverAt(const Vec3& point) {
-    constexpr float TreeLine = 270.0f, SnowLine = 540.0f;  // m
+    constexpr float TreeLine = 230.0f, SnowLine = 420.0f;  // m
     constexpr float WoodSpacing = 330.0f;                  // m
     const float chance = PerlinNoise(point.x / WoodSpacing, point.z / WoodSpacing + 3.1f);
     const float height = point.y * (0.75f + 0.5f * chance);

@@ -25,10 +25,21 @@ inline constexpr Vec2 RunwaySize{720.0f, 28.0f};
 inline constexpr Vec3 LakeCenter{-170.0f, 0.0f, 370.0f};
 inline constexpr Vec2 LakeReach{230.0f, 130.0f};
 
-/// The road runs west to east through the village, and a lane leads from it to the airfield.
+/// A road runs east from the lake through the village, and another south from there past the airfield.
 inline constexpr Vec3 VillageCenter{375.0f, 0.0f, 300.0f};
+inline constexpr Vec2 VillageReach{130.0f, 45.0f};
 
-inline constexpr Vec3 CircuitCenter{0.0f, 32.0f, 225.0f};  ///< at twice the height of the tallest tree
+struct Wood {
+    Vec3 center;
+    int trees;
+};
+
+inline constexpr Wood Woods[] = {{{-190, 0, 200}, 70},  {{200, 0, 205}, 60},  {{-430, 0, 330}, 70},
+                                 {{-120, 0, 540}, 90},  {{150, 0, 480}, 60},  {{640, 0, 620}, 70},
+                                 {{660, 0, -90}, 60},   {{-90, 0, -230}, 70}, {{260, 0, -520}, 60},
+                                 {{-640, 0, -380}, 70}, {{-700, 0, 700}, 60}};
+
+inline constexpr Vec3 CircuitCenter{0.0f, 32.0f, 255.0f};  ///< at twice the height of the tallest tree
 inline constexpr float CircuitRadius = 120.0f;
 
 }  // namespace GravenfoldGames::ZAVT::Sample::Layout

@@ -3,6 +3,7 @@
 #include "Platform/Base/Random.h"
 #include "Platform/Media/MeshBuilder.h"
 #include "Platform/Media/MeshInstance.h"
+#include "Sample/Airfield/Lake.h"
 #include "Sample/Airfield/Layout.h"
 #include "Sample/Palette.h"
 
@@ -81,7 +82,7 @@ void AddTaxiways(Layers& layers) {
 }
 
 void AddPad(Layers& layers, const Vec3& center) {
-    constexpr int Sides = 40;
+    constexpr int Sides = 56;
     constexpr Vec2 Letter{3.2f, 4.6f};  // m
     constexpr float Stroke = 0.65f;     // m
 
@@ -97,14 +98,17 @@ void AddPad(Layers& layers, const Vec3& center) {
 
 void AddRoads(Layers& layers) {
     constexpr float Width = 7.0f;  // m
-    constexpr float LaneX = AirfieldReach.x, LaneZ = 30.0f;
-    constexpr Vec3 Lakeside{LakeCenter.x + LakeReach.x + 30.0f, 0.0f, VillageCenter.z};
-    constexpr std::pair<Vec3, Vec3> Roads[] = {
-        {Lakeside, {PlainReach, 0.0f, VillageCenter.z}},
+    constexpr float LaneX = AirfieldReach.x, LaneZ = 39.0f;
+
+    Vec3 beach = VillageCenter;
+    while (!IsInLake(beach) && beach.x > LakeCenter.x) beach -= Axis::Right;
+
+    const std::pair<Vec3, Vec3> roads[] = {
+        {beach, {PlainReach, 0.0f, VillageCenter.z}},
         {{LaneX, 0.0f, VillageCenter.z}, {LaneX, 0.0f, -PlainReach}},
-        {{LaneX, 0.0f, LaneZ}, {ApronSize.x / 2.0f - Width, 0.0f, LaneZ}},
+        {{LaneX, 0.0f, LaneZ}, {ApronSize.x / 2.0f, 0.0f, LaneZ}},
     };
-    for (const auto& [from, to] : Roads) {
+    for (const auto& [from, to] : roads) {
         Strip(layers.surface.Paint(Palette::Asphalt), from, to, Width);
         Dashes(layers.paint.Paint(Palette::WhitePaint), from, to, LineWidth, 6.0f);
     }

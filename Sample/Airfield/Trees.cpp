@@ -42,8 +42,7 @@ Prop Oak(const Color& leaves) {
 }
 
 bool IsOpenCountry(const Vec3& spot) {
-    constexpr float Verge = 9.0f;                // m from the middle of a road
-    constexpr Vec2 VillageReach{130.0f, 45.0f};  // m
+    constexpr float Verge = 9.0f;  // m from the middle of a road
     const Vec3 fromVillage = glm::abs(spot - VillageCenter);
     const bool onAirfield = std::abs(spot.x) < AirfieldReach.x && std::abs(spot.z) < AirfieldReach.y;
     const bool onRoad = fromVillage.z < Verge || std::abs(spot.x - AirfieldReach.x) < Verge;
@@ -103,12 +102,6 @@ private:
 }  // namespace
 
 void PlantTrees(Scenery& scenery) {
-    constexpr struct {
-        Vec3 center;
-        int trees;
-    } Woods[] = {{{-150, 0, 200}, 70}, {{130, 0, 205}, 60},   {{-430, 0, 330}, 70}, {{-120, 0, 540}, 90},
-                 {{150, 0, 480}, 60},  {{640, 0, 620}, 70},   {{660, 0, -90}, 60},  {{-90, 0, -230}, 70},
-                 {{260, 0, -520}, 60}, {{-640, 0, -380}, 70}, {{-700, 0, 700}, 60}};
     constexpr Vec3 AmongTheBuildings[] = {{-88, 0, 92},  {-97, 0, 80},  {-92, 0, 20}, {-78, 0, 8}, {-101, 0, 48},
                                           {92, 0, 74},   {99, 0, 58},   {90, 0, 44},  {62, 0, 14}, {74, 0, 8},
                                           {-52, 0, -44}, {-40, 0, -55}, {46, 0, -48}, {58, 0, -38}};

@@ -88,6 +88,16 @@ TEST_F(SceneTest, TheParkedAircraftIgnoresTheKeysThatFlyThePlayers) {
     EXPECT_THAT(SkidsOf(*sample.parked), IsNear(ParkingPad, 0.02f));
 }
 
+TEST_F(SceneTest, ARestartPutsARammedAircraftBack) {
+    Launch(ParkingPad + Vec3(0, 0.3f, -8), {0, 0, 20});
+    RunFor(3.0);
+    ASSERT_GT(glm::distance(SkidsOf(*sample.parked), ParkingPad), 1.0f);
+
+    Tap(Key::R);
+    EXPECT_THAT(SkidsOf(*sample.parked), IsNear(ParkingPad, 0.02f));
+    EXPECT_EQ(sample.parked->Object().Find<ZAVT_Damage>()->State(), ZAVT_DamageState::Normal);
+}
+
 TEST_F(SceneTest, AGamepadReachesEveryControl) {
     Gamepad& pad = devices.Add<Gamepad>();
     const auto hold = [&](const GamepadState& state) {
