@@ -83,16 +83,18 @@ TEST_F(CameraCollisionTest, PassesThroughWhatIsNoObstacle) {
 }
 
 TEST_F(CameraCollisionTest, FindsTheNearestOfMoreWallsThanItsBufferHolds) {
-    std::vector<SceneObject*> walls;
-    for (int i = 0; i < 40; ++i) walls.push_back(&AddWall(5 + 0.1f * static_cast<float>(i)));
+    config.probeRadius = 0.1f;
+    config.minStandoff = 0;
+    for (int i = 1; i <= 60; ++i) AddWall(static_cast<float>(i));
 
-    // Whichever hits the buffer keeps, some of these rounds leave the nearest wall out of it.
-    for (SceneObject* wall : walls) {
-        const Vec3 place = wall->Position();
-        wall->SetPosition({0, 0, 3.05f});
-        arm.Reset();
-        ExpectArm(2.5f, 2.1f);
-        wall->SetPosition(place);
+    // The buffer fills in an order of its own, so start in every gap and reach out both ways.
+    for (int gap = 10; gap < 50; ++gap) {
+        const Vec3 pivot{0, 0, static_cast<float>(gap) + 0.55f};
+        for (const Vec3& way : {Axis::Forward, -Axis::Forward}) {
+            arm.Reset();
+            const auto result = arm.Resolve(world.Service<Physics>(), asset, self, pivot, pivot + way * 70.0f, 0);
+            EXPECT_THAT(result.position, IsNear(pivot + way * 0.25f, 2e-3f));
+        }
     }
 }
 

@@ -169,6 +169,8 @@ TEST_F(CameraFeelTest, ContinuousShakeAddsUpItsSources) {
     config.groundWashHeight = 2;
     Step();
     ExpectShake(aloft());
+    const Vec3 alongOwnAxes = ZAVT_CameraShake().Evaluate(*configAsset, aloft(), 0, world.Time().Elapsed()).position;
+    EXPECT_THAT(Shift(), IsNear(plain.View().TransformDirection(alongOwnAxes)));
 }
 
 TEST_F(CameraFeelTest, ACrashShakesByItsSpeedThroughChangesOfModeUntilItFadesOrTheAircraftRespawns) {

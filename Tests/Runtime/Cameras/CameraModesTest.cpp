@@ -44,6 +44,18 @@ TEST_F(ChaseCameraTest, LooksAheadAndWidensWithSpeed) {
     EXPECT_NEAR(cam.FieldOfView(), 75 - 15 * Remaining(2, 0.5f), 1e-3f);
 }
 
+TEST_F(ChaseCameraTest, EasesBothItsLeadAndItsTurnTowardIt) {
+    auto& settings = Insider::SettingsOf(chase);
+    settings.anchorOffset = {0, 0, -10};
+    settings.positionRate = 0;
+    Enter(Mode::Chase);
+
+    craft.body.SetLinearVelocity({50, 0, 0});
+    Step();
+    const float lead = 0.3f * 50 * (1 - Remaining(12, 0.02f));
+    EXPECT_NEAR(HeadingOf(View().rotation), std::atan2(lead, 10.0f) * RadToDeg * (1 - Remaining(6, 0.02f)), 1e-3f);
+}
+
 TEST_F(ChaseCameraTest, FreeLookSwingsItWhereAllowedAndItComesBackAfterAPause) {
     Insider::SettingsOf(chase).positionRate = 0;
     craft.hands = {.look = {10, 0}, .freeLookHeld = true};
@@ -51,6 +63,9 @@ TEST_F(ChaseCameraTest, FreeLookSwingsItWhereAllowedAndItComesBackAfterAPause) {
     EXPECT_THAT(Offset(), IsNear(Anchor));
 
     config.orbitEnabled = true;
+    craft.hands.freeLookHeld = false;
+    RunFor(2);
+    craft.hands.freeLookHeld = true;
     Step(5);
     craft.hands.freeLookHeld = false;
     RunFor(2.4);
@@ -133,6 +148,17 @@ TEST_F(OrbitCameraTest, CirclesTheCentreOfMassByHeadingAlone) {
     Step();
     Enter(Mode::Orbit);
     EXPECT_THAT(Offset(), IsNear(Behind(10, 12, 90)));
+}
+
+TEST_F(OrbitCameraTest, EasesAfterTheAircraftAndTurnsToFaceIt) {
+    Insider::SettingsOf(orbit).restPitch = 0;
+    Enter(Mode::Orbit);
+
+    craft.object.SetPosition(Home + Vec3(5, 0, 0));
+    Step();
+    const float lag = 5 * Remaining(8, 0.02f);
+    EXPECT_THAT(Offset(), IsNear(Vec3(5 - lag, 0, -10)));
+    EXPECT_NEAR(HeadingOf(View().rotation), std::atan2(lag, 10.0f) * RadToDeg * (1 - Remaining(10, 0.02f)), 1e-3f);
 }
 
 TEST_F(OrbitCameraTest, ZoomsWithinLimitsAndForgetsItOnTheNextEntry) {
