@@ -4,18 +4,16 @@
 
 namespace GravenfoldGames {
 
-namespace {
-
-void WriteToConsole(LogLevel level, std::string_view message) {
-    switch (level) {
-        case LogLevel::Info: std::cout << message << '\n'; break;
-        case LogLevel::Warning: std::cerr << "warning: " << message << '\n'; break;
-        case LogLevel::Error: std::cerr << "error: " << message << '\n'; break;
-    }
+Log::Sink Log::StreamSink(std::ostream& out, std::ostream& err) {
+    return [&out, &err](LogLevel level, std::string_view message) {
+        switch (level) {
+            case LogLevel::Info: out << message << '\n'; break;
+            case LogLevel::Warning: err << "warning: " << message << '\n'; break;
+            case LogLevel::Error: err << "error: " << message << '\n'; break;
+        }
+    };
 }
 
-}  // namespace
-
-Log::Log(Sink destination) : sink(destination ? std::move(destination) : WriteToConsole) {}
+Log::Log(Sink destination) : sink(destination ? std::move(destination) : StreamSink(std::cout, std::cerr)) {}
 
 }  // namespace GravenfoldGames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string_view>
 
 namespace GravenfoldGames {
@@ -12,7 +13,10 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    /// Without a sink, information goes to standard output and the rest to standard error.
+    /// Writes information to `out`, and warnings and errors to `err`.
+    static Sink StreamSink(std::ostream& out, std::ostream& err);
+
+    /// Without a sink, it writes to standard output and standard error.
     explicit Log(Sink destination = {});
 
     void Info(std::string_view message) const { sink(LogLevel::Info, message); }
