@@ -1,0 +1,184 @@
+#include <map>
+#include <set>
+
+#include "Platform/Input/Devices.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/UtcTime.h"
+#include "Runtime/Modules/ZAVT_Audio.h"
+#include "Tests/Support/TemporaryDirectory.h"
+#include "Tests/Support/WorldTest.h"
+#include "ZAVT_QA/ZAVT_TestHarness.h"
+
+namespace GravenfoldGames::ZAVT::QA {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using Harness = ZAVT_TestHarness;
+
+class HarnessTest : public Test {
+protected:
+    HarnessTest() {
+        harness.OnSuiteFinished.Subscribe(harness, [this](const auto& suite) { results[suite.id] = suite; });
+    }
+
+    void Start(void (*entryPoint)(Scene&)) {
+        test.world.Start();
+        results.clear();
+        entryPoint(scene);
+    }
+
+    void Finish(const std::function<void()>& eachFrame = [] {}) {
+        for (; harness.IsInProgress(); test.Step()) eachFrame();
+    }
+
+    void Fly(void (*entryPoint)(Scene&)) {
+        Start(entryPoint);
+        Finish();
+    }
+
+    std::vector<std::string> FailedMetrics() const {
+        std::vector<std::string> names;
+        for (const auto& [id, suite] : results) {
+            for (const ZAVT_TestMetric& metric : suite.metrics) {
+                if (!metric.pass) names.push_back(metric.name);
+            }
+        }
+        return names;
+    }
+
+    TemporaryDirectory directory;
+    const fs::path baselines = directory / "Docs/qa/baselines/ZAVT_BenchRig";
+    const fs::path reports = directory / "user/ZAVT_QA/reports";
+    TestWorld test{{.dataDirectory = directory / "Content", .userDirectory = directory / "user"}};
+    Scene& scene = test.scene;
+    Harness& harness = scene.CreateObject("Harness").Add<Harness>();
+    std::map<std::string, ZAVT_TestSuiteResult> results;
+};
+
+TEST_F(HarnessTest, AFirstRunStoresBaselinesAndASecondIsHeldToThemInTheSameScene) {
+    Fly(Harness::RunAllStatic);
+    EXPECT_THAT(test.infoLines, ElementsAre("[ZAVT QA] Baselines written to " + baselines.string(),
+                                            "[ZAVT QA] Report written: " + harness.LastReportPath().string()));
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(baselines)) files.insert(entry.path().filename());
+    EXPECT_THAT(files,
+                ElementsAre("F-01.json", "F-03.json", "F-04.json", "F-05.json", "F-06.json", "F-07.json", "F-08.json"));
+    EXPECT_EQ(results["F-01"].metrics[0].source, "Bootstrap");
+
+    test.infoLines.clear();
+    Fly(Harness::RunAllStatic);
+    EXPECT_THAT(test.infoLines, ElementsAre(HasSubstr("Report written")));
+    EXPECT_EQ(results["F-01"].metrics[0].source, "Baseline");
+    EXPECT_THAT(FailedMetrics(), IsEmpty());
+
+    // Only the bench rig and the ground stay.
+    EXPECT_THAT(scene.FindAll<ZAVT_Helicopter>(Include::Inactive), SizeIs(1));
+    EXPECT_THAT(scene.FindAll<BoxCollider>(Include::Inactive), SizeIs(2));
+    EXPECT_THAT(scene.FindAll<Camera>(Include::Inactive), IsEmpty());
+    EXPECT_THAT(scene.Service<Devices>().All(), IsEmpty());
+}
+
+TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsOnlyTheirTolerances) {
+    const fs::path file = baselines / "F-04.json";
+    WriteBaselineFile(file, {"F-04", {{"gone", 1, 1}, {"pedalYawRate_dps", 500, 3}, {"pedalYawRate_dps", 0, 999}}});
+
+    Fly(Harness::RunAllStatic);
+    EXPECT_EQ(results["F-04"].result, "REGRESSED");
+    const float reaction = results["F-04"].metrics[0].value, pedal = results["F-04"].metrics[3].value;
+    EXPECT_THAT(ReadBaselineFile(file).metrics,
+                ElementsAre(FieldsAre("reactionYawRate_dps", reaction, 6), FieldsAre("pedalYawRate_dps", 500, 3)));
+
+    Fly(Harness::RunAllRebaselineStatic);
+    EXPECT_EQ(results["F-04"].result, "PASS");
+    EXPECT_THAT(ReadBaselineFile(file).metrics,
+                ElementsAre(_, FieldsAre("pedalYawRate_dps", FloatNear(pedal, 1e-3f), 3)));
+    EXPECT_FALSE(fs::exists(baselines / "F-04.json.bad"));
+}
+
+TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBad) {
+    const std::string handMade = R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "tolerance": 0.001,}]})";
+    WriteFile(baselines / "F-05.json", handMade);
+    Fly(Harness::RunAllStatic);
+
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr((baselines / "F-05.json").string())));
+    EXPECT_EQ(results["F-05"].metrics[0].source, "Bootstrap");
+    EXPECT_EQ(ReadFile(baselines / "F-05.json.bad"), handMade);
+    EXPECT_NE(ReadBaselineFile(baselines / "F-05.json").Find("igeFactorLow"), nullptr);
+}
+
+TEST_F(HarnessTest, AReportTakesTheNextSecondWhoseNameIsFree) {
+    const UtcTime now = UtcNow();
+    const auto fileAt = [&](int second) {
+        return reports / (FormatUtc(now + std::chrono::seconds(second), "yyyyMMdd_HHmmss") + "_phase12.json");
+    };
+    constexpr int Taken = 600;
+    for (int second = 0; second < Taken; ++second) WriteFile(fileAt(second), "earlier");
+
+    Fly(Harness::RunInputOnlyStatic);
+    EXPECT_EQ(harness.LastReportPath(), fileAt(Taken));
+}
+
+TEST_F(HarnessTest, NothingRunsWhileTheSceneIsBeingEdited) {
+    Harness::RunSupportOnlyStatic(scene);
+    EXPECT_THAT(test.TakeProblems(), IsEmpty());
+    Harness::RunAllStatic(scene);
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(StartsWith("[ZAVT QA] RunAll requires Play Mode")));
+    EXPECT_FALSE(harness.IsInProgress());
+}
+
+TEST_F(HarnessTest, ARunThatIsAskedForDuringAnotherChangesNothing) {
+    WriteBaselineFile(baselines / "F-05.json", {"F-05", {{"igeFactorLow", 9, 0.05f}}});
+    Start(Harness::RunAllStatic);
+    Harness::RunAllRebaselineStatic(scene);
+    Harness::RunCamerasOnlyStatic(scene);
+    harness.RunAll();
+    Finish();
+
+    EXPECT_THAT(test.TakeProblems(), AllOf(SizeIs(3), Each(HasSubstr("in progress"))));
+    EXPECT_THAT(FailedMetrics(), ElementsAre("igeFactorLow"));
+}
+
+TEST_F(HarnessTest, AnErrorEndsTheRunWithoutAReportAndTheNextRunIsSound) {
+    Start(Harness::RunAttitudeLimitOnlyStatic);
+    test.Step(5);
+    scene.FindObject(Harness::Airframe)->Destroy();
+    Finish();
+    EXPECT_THAT(test.TakeProblems(), SizeIs(1));
+    EXPECT_FALSE(harness.IsComplete());
+    EXPECT_FALSE(fs::exists(reports));
+
+    Fly(Harness::RunAttitudeLimitOnlyStatic);
+    EXPECT_TRUE(harness.IsComplete());
+}
+
+TEST_F(HarnessTest, AHandOnARealKeyboardDoesNotDisturbTheInputSuites) {
+    Keyboard& real = scene.Service<Devices>().Add<Keyboard>();
+    Start(Harness::RunInputOnlyStatic);
+    Finish([&] { real.Queue({Key::S}); });
+
+    EXPECT_THAT(FailedMetrics(), IsEmpty());
+    EXPECT_TRUE(real.IsEnabled());
+}
+
+TEST_F(HarnessTest, ADeadEngineSoundFailsTheAudioSuite) {
+    Start(Harness::RunSupportOnlyStatic);
+    Finish([&] {
+        if (auto* audio = scene.FindAny<ZAVT_Audio>(Include::ActiveOnly)) audio->SetEnabled(false);
+    });
+    EXPECT_THAT(FailedMetrics(), ElementsAre("audioVolumeTracksRpm"));
+    EXPECT_EQ(results["F-13"].result, "FAIL");
+}
+
+TEST_F(HarnessTest, TheRealisticRigIsJudgedInTheAir) {
+    std::optional<float> lastHeight;
+    Start(Harness::RunAllStatic);
+    Finish([&] {
+        if (const SceneObject* rig = scene.FindObject("ZAVT_RealisticRig")) lastHeight = rig->Position().y;
+    });
+    EXPECT_THAT(lastHeight, Optional(Gt(10.0f)));
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::QA

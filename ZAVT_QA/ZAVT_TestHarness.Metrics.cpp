@@ -1,0 +1,90 @@
+#include "ZAVT_QA/ZAVT_TestHarness.h"
+
+#include <fmt/core.h>
+
+#include "Platform/Storage/Directories.h"
+#include "Platform/Storage/UtcTime.h"
+
+namespace GravenfoldGames::ZAVT::QA {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Named by the time. A run takes a fraction of a second, so the name may be taken, and then a later second serves.
+fs::path FreeReportFile(const fs::path& directory) {
+    for (UtcTime time = UtcNow();; time += std::chrono::seconds(1)) {
+        const fs::path file = directory / (FormatUtc(time, "yyyyMMdd_HHmmss") + "_phase12.json");
+        if (!fs::exists(file)) return file;
+    }
+}
+
+}  // namespace
+
+void ZAVT_TestHarness::AddInvariant(ZAVT_TestSuiteResult& s, std::string name, float value, float baseline, float tol) {
+    s.metrics.emplace_back(std::move(name), value, baseline, tol, ZAVT_MetricSource::Invariant);
+}
+
+void ZAVT_TestHarness::AddCondition(ZAVT_TestSuiteResult& s, std::string name, bool holds) {
+    AddInvariant(s, std::move(name), holds ? 1.0f : 0.0f, 1.0f, 0.5f);
+}
+
+void ZAVT_TestHarness::AddBaselined(ZAVT_TestSuiteResult& s, const Baseline& bl, std::string name, float value,
+                                    float bootstrapTol) {
+    if (const ZAVT_BaselineMetric* stored = bl ? bl->Find(name) : nullptr) {
+        const float reference = rebaseline ? value : stored->value;
+        s.metrics.emplace_back(std::move(name), value, reference, stored->tolerance, ZAVT_MetricSource::Baseline);
+    } else {
+        s.metrics.emplace_back(std::move(name), value, value, bootstrapTol, ZAVT_MetricSource::Bootstrap);
+        baselinesDirty = true;
+    }
+}
+
+void ZAVT_TestHarness::FinishSuite(ZAVT_TestReport& report, ZAVT_TestSuiteResult s) {
+    s.ComputeResult();
+    OnSuiteFinished.Raise(report.suites.emplace_back(std::move(s)));
+}
+
+fs::path ZAVT_TestHarness::BaselineDir() const {
+    return (GetScene().Service<Directories>().Data() / ".." / "Docs" / "qa" / "baselines" / Airframe)
+        .lexically_normal();
+}
+
+fs::path ZAVT_TestHarness::BaselineFile(const std::string& suiteId) const {
+    return BaselineDir() / (suiteId + ".json");
+}
+
+ZAVT_TestHarness::Baseline ZAVT_TestHarness::LoadBaseline(const std::string& suiteId) const {
+    const fs::path file = BaselineFile(suiteId);
+    try {
+        if (fs::exists(file)) return ReadBaselineFile(file);
+    } catch (const std::exception& error) {
+        GetScene().GetLog().Warning(
+            fmt::format("[ZAVT QA] {} cannot be understood and counts as missing: {}", file.string(), error.what()));
+    }
+    return std::nullopt;
+}
+
+void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
+    for (const ZAVT_TestSuiteResult& suite : report.suites) {
+        ZAVT_SuiteBaseline baseline{.suite = suite.id};
+        bool due = false;
+        for (const ZAVT_TestMetric& metric : suite.metrics) {
+            if (metric.IsFrom(ZAVT_MetricSource::Invariant)) continue;
+            // When re-baselining, a metric's reference is its measured value already.
+            baseline.metrics.push_back({metric.name, metric.baseline, metric.tolerance});
+            due = due || rebaseline || metric.IsFrom(ZAVT_MetricSource::Bootstrap);
+        }
+        if (due) WriteBaselineFile(BaselineFile(suite.id), baseline);
+    }
+    GetScene().GetLog().Info("[ZAVT QA] Baselines written to " + BaselineDir().string());
+}
+
+void ZAVT_TestHarness::WriteReport(const ZAVT_TestReport& report) {
+    const fs::path file = FreeReportFile(GetScene().Service<Directories>().PersistentData() / "ZAVT_QA" / "reports");
+    WriteReportFile(file, report);
+    lastReportPath = file;
+    GetScene().GetLog().Info("[ZAVT QA] Report written: " + file.string());
+}
+
+}  // namespace GravenfoldGames::ZAVT::QA
