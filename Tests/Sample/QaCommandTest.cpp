@@ -1,0 +1,145 @@
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "Platform/Storage/Files.h"
+#include "Platform/Storage/Json.h"
+#include "Sample/CommandLine.h"
+#include "Tests/Support/TemporaryDirectory.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+using Words = std::vector<std::string>;
+
+/// Runs `zavtora qa` against a copy of the committed baselines.
+class QaCommandTest : public Test {
+protected:
+    QaCommandTest() {
+        fs::create_directories(baselines);
+        fs::copy(DefaultDataDirectory() / "../Docs/qa/baselines/ZAVT_BenchRig", baselines);
+    }
+
+    int Qa(const Words& words) {
+        Words arguments{"qa", "--data-dir", directory / "Content", "--user-dir", directory / "user"};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        out.str("");
+        err.str("");
+        return static_cast<int>(RunCommandLine(arguments, {out, err}));
+    }
+
+    fs::path LatestReport() const {
+        fs::path latest;
+        for (const auto& entry : fs::directory_iterator(directory / "user/ZAVT_QA/reports")) {
+            latest = std::max(latest, entry.path());
+        }
+        return latest;
+    }
+
+    static Words SuiteIds(const Json& report) {
+        Words ids;
+        for (const Json& suite : report["suites"]) ids.push_back(suite["id"]);
+        return ids;
+    }
+
+    TemporaryDirectory directory;
+    const fs::path baselines = directory / "Docs/qa/baselines/ZAVT_BenchRig";
+    std::ostringstream out, err;
+};
+
+class AcceptanceTest : public QaCommandTest, public WithParamInterface<const char*> {};
+
+TEST_P(AcceptanceTest, EverySuitePassesAgainstTheCommittedBaselines) {
+    EXPECT_EQ(Qa({"--fps", GetParam()}), 0) << out.str();
+    EXPECT_EQ(err.str(), "");
+
+    const Json report = ReadJsonFile(LatestReport());
+    EXPECT_THAT(SuiteIds(report),
+                ElementsAre("F-01", "F-03", "F-04", "F-05", "F-06", "F-07", "F-08", "F-09", "F-20", "F-10", "F-11",
+                            "F-12", "F-13", "F-14", "F-15", "F-16", "F-17", "F-18", "F-19"));
+    std::size_t metrics = 0;
+    for (const Json& suite : report["suites"]) {
+        EXPECT_EQ(suite["result"], "PASS") << suite["id"];
+        for (const Json& metric : suite["metrics"]) EXPECT_NE(metric["source"], "Bootstrap") << metric["name"];
+        metrics += suite["metrics"].size();
+    }
+    EXPECT_EQ(metrics, 106u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, AcceptanceTest, Values("50", "60", "144", "240"),
+                         [](const auto& rate) { return rate.param; });
+
+TEST_F(QaCommandTest, EqualRunsWriteEqualReports) {
+    Qa({});
+    const fs::path first = LatestReport();
+    Qa({});
+    EXPECT_NE(LatestReport(), first);
+    EXPECT_EQ(ReadFile(LatestReport()), ReadFile(first));
+}
+
+TEST_F(QaCommandTest, TheZoomSuiteNotesItsDistances) {
+    Qa({"camera-layers"});
+    EXPECT_EQ(ReadJsonFile(LatestReport())["suites"].back()["notes"],
+              "base=10.00 in=4.00 out=20.00 mode=Orbit csZoom=1");
+}
+
+TEST_F(QaCommandTest, APartialRunFliesItsOwnSuitesAndWritesNoBaselines) {
+    const struct {
+        const char* run;
+        Words suites;
+        float mass, profile;
+    } cases[] = {{"input", {"F-09", "F-20"}, 0, 0},
+                 {"cameras", {"F-10"}, 0, 0},
+                 {"camera-layers", {"F-15", "F-16", "F-17", "F-18", "F-19"}, 0, 0},
+                 {"support", {"F-11", "F-12", "F-13"}, 0, 0},
+                 {"attitude-limit", {"F-14"}, 1500, 0.5f}};
+    fs::remove_all(baselines);
+    for (const auto& [run, suites, mass, profile] : cases) {
+        EXPECT_EQ(Qa({run}), 0) << out.str();
+        const Json report = ReadJsonFile(LatestReport());
+        EXPECT_EQ(SuiteIds(report), suites);
+        EXPECT_EQ(report["mass"], mass) << run;
+        EXPECT_EQ(report["profile"], profile) << run;
+    }
+    EXPECT_FALSE(fs::exists(baselines));
+}
+
+TEST_F(QaCommandTest, AMovedBaselineIsARegressionUntilItIsRebaselined) {
+    WriteFile(baselines / "F-05.json",
+              R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "value": 1.5, "tolerance": 0.05}]})");
+    fs::remove(baselines / "F-04.json");
+
+    EXPECT_EQ(Qa({}), 1);
+    EXPECT_THAT(out.str(),
+                ContainsRegex("F-05  REGRESSED\n +igeFactorLow: value 1.08[0-9]*, reference 1.5, tolerance 0.05\n"));
+    EXPECT_THAT(out.str(), HasSubstr("Suites passed: 18 of 19. Metrics without a stored reference: 2."));
+
+    EXPECT_EQ(Qa({"rebaseline"}), 0);
+    EXPECT_EQ(Qa({"all"}), 0);
+}
+
+TEST_F(QaCommandTest, AReportThatCannotBeWrittenIsAnError) {
+    WriteFile(directory / "user/ZAVT_QA", "a file where a directory belongs");
+    EXPECT_EQ(Qa({"input"}), 2);
+    EXPECT_THAT(err.str(), HasSubstr((directory / "user/ZAVT_QA").string()));
+}
+
+TEST_F(QaCommandTest, BadArgumentsAreAnErrorAndAskingForHelpIsNot) {
+    const Words bad[] = {{"everything"},    {"input", "cameras"}, {"--fps", "49"},
+                         {"--fps", "1001"}, {"--fps", "fast"},    {"--fps"},
+                         {"--loud"}};
+    for (const Words& words : bad) {
+        EXPECT_EQ(Qa(words), 2) << words.back();
+        EXPECT_NE(err.str(), "") << words.back();
+    }
+    EXPECT_EQ(Qa({"--help"}), 0);
+    EXPECT_THAT(out.str(), HasSubstr("attitude-limit"));
+    EXPECT_EQ(Qa({"--version"}), 0);
+    EXPECT_EQ(out.str(), "Zavtora 2.0.0\n");
+    EXPECT_FALSE(fs::exists(directory / "user"));
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::Sample

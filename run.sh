@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and runs it with these arguments. Only the program speaks on stdout.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+
+(
+    cd "$root"
+    cmake/install-packages.sh
+    [[ -f build/release/build.ninja ]] || cmake --preset release
+    cmake --build --preset release --target zavtora
+) >&2
+
+exec "$root/build/release/zavtora" "$@"
