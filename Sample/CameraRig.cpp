@@ -56,7 +56,7 @@ ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
         .chase = rig.Add<ZAVT_ChaseCamera>({
             .anchorOffset = {0.0f, 2.6f, -12.5f},
             .positionRate = 5.0f,
-            .lookAheadByVelocity = 0.45f,
+            .lookAheadByVelocity = 0.35f,
             .baseFov = 56.0f,
             .maxFov = 62.0f,
             .fovAirspeedMax = 35.0f,
