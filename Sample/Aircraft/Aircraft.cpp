@@ -101,7 +101,7 @@ void AddEffects(ZAVT_Helicopter& hub, const Effects& effects) {
 /// These are found by name because the audio module makes its objects only when the world starts.
 void SetSignsOfLife(SceneObject& aircraft, bool on) {
     for (const char* name : {"EngineLoop", "RotorLoop", "StrainLoop", "Exhaust", "Dust"}) {
-        aircraft.FindDescendant(name)->SetActive(on);
+        if (SceneObject* part = aircraft.FindDescendant(name)) part->SetActive(on);
     }
 }
 

@@ -6,6 +6,8 @@ void CircuitPilot::OnFixedTick(float) {
     constexpr float RejoinRate = 0.15f;  // 1/s at which it closes on the circle
     constexpr float SpeedRate = 0.5f;    // 1/s at which it closes on the velocity that it wants
 
+    if (!settings.controls || !Helicopter()->RigidBody()) return;
+
     const RigidBody& body = *Helicopter()->RigidBody();
     const Vec3 toCenter = settings.center - body.Position();
     const Vec3 inward = NormalizedOrZero(ProjectOnPlane(toCenter, Axis::Up));

@@ -17,7 +17,9 @@ public:
 
     void OnFrameTick(float) override {
         constexpr float AppearsAtRpm01 = 0.25f;
-        const float rpm01 = settings.rotor->IsEnabled() ? settings.rotor->Rpm01() : 0.0f;
+        if (!settings.blur) return;
+
+        const float rpm01 = settings.rotor && settings.rotor->IsEnabled() ? settings.rotor->Rpm01() : 0.0f;
         settings.blur->SetEnabled(rpm01 > AppearsAtRpm01);
         settings.blur->SetTint({.a = InverseLerp01(AppearsAtRpm01, 1.0f, rpm01)});
     }
