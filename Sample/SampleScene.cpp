@@ -10,6 +10,7 @@
 #include "Sample/Airfield/Layout.h"
 #include "Sample/CameraRig.h"
 #include "Sample/InputActions.h"
+#include "Sample/Screens/Screens.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
@@ -84,6 +85,8 @@ SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
     sample.circuit = AddCircuitAircraft(scene, assets);
     TidyUpAtRestart(sample);
     sample.cameras = BuildCameraRig(scene);
+    sample.screens = BuildScreens(scene, *sample.player->Object().Find<ZAVT_InputManager>(), *sample.cameras,
+                                  options.forceTouchControls);
     AddManagers(scene, sample);
     return sample;
 }

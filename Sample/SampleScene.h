@@ -15,6 +15,7 @@ struct SampleScene {
     Ref<ZAVT_Helicopter> parked;   ///< a second player's aircraft, which the scene manager keeps gated
     Ref<ZAVT_Helicopter> circuit;  ///< flies itself
     Ref<ZAVT_CameraManager> cameras;
+    Ref<SceneObject> screens;  ///< the canvas with the HUD, the on-screen controls and the panels
 };
 
 /// Fills a scene that is still being edited.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Input/Devices.h"
+#include "Runtime/Demo/ZAVT_ControlsPanel.h"
 #include "Runtime/Modules/ZAVT_Damage.h"
 #include "Sample/Aircraft/Airframe.h"
 #include "Sample/Airfield/Layout.h"
@@ -9,10 +10,15 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
+/// On a first visit the cheat-sheet is open, and holds the controls.
+enum class Visit { First, Later };
+
 /// The real sample, headless, with a keyboard plugged in and its first frames behind it.
 class SampleWorld : public TestWorld {
 public:
-    explicit SampleWorld(const SampleOptions& options = {}) : sample(BuildSampleScene(scene, options)) {
+    explicit SampleWorld(const SampleOptions& options = {}, Visit visit = Visit::Later)
+        : sample(BuildSampleScene(scene, options)) {
+        if (visit == Visit::Later) preferences.SetInt(Demo::ZAVT_ControlsPanel::KeyShown, 1);
         player.OnCrashed.Subscribe(player, [this](float) { ++crashes; });
         player.OnRespawned.Subscribe(player, [this] { ++respawns; });
         Step(2);
@@ -41,6 +47,7 @@ public:
     }
 
     Devices& devices = world.Service<Devices>();
+    Preferences& preferences = world.Service<Preferences>();
     Keyboard& keyboard = devices.Add<Keyboard>();
     const SampleScene sample;
     ZAVT_Helicopter& player = *sample.player;

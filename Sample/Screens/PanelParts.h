@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/UI/Button.h"
+#include "Platform/UI/Slider.h"
+#include "Platform/UI/Toggle.h"
+#include "Sample/Screens/Elements.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+inline constexpr float PanelPadding = 32.0f;
+inline constexpr float PanelHeaderHeight = 76.0f;
+
+/// A titled card in the middle of the safe area, on a backdrop that dims the screen and takes its pointers.
+struct PanelFrame {
+    SceneObject& root;  ///< inactive
+    Button& backdrop;
+    SceneObject& card;  ///< lets pointers through to the backdrop
+    SceneObject& footer;
+};
+
+PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size);
+
+Label::Settings Heading(std::string text);
+
+/// Amber lettering in an outline, which fills under the pointer. Its object is named by its text.
+Button& AddTextButton(SceneObject& parent, const Place& place, const std::string& text);
+
+/// A round button that bounces. It is larger to the touch than to the eye.
+Button& AddIconButton(SceneObject& parent, std::string name, const Place& place, const char* art);
+
+/// A switch at the right end of a row, all of which flips it.
+Toggle& AddSwitch(SceneObject& row);
+
+Slider& AddSlider(SceneObject& row, const Place& place, Slider::Settings range = {});
+
+}  // namespace GravenfoldGames::ZAVT::Sample
