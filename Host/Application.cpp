@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Host/Sound/Loudspeaker.h"
+
 namespace GravenfoldGames::Host {
 
 namespace {
@@ -19,12 +21,12 @@ Application::Application(World& worldToRun, const Window::Settings& windowSettin
     : world(worldToRun),
       window(windowSettings),
       devices(window, world.Service<Devices>(), world.Service<Screen>()),
-      renderer(world.GetScene()),
-      loudspeaker(world.GetScene()) {}
+      renderer(world.GetScene()) {}
 
 void Application::Run() {
     world.Start();
     renderer.LoadArt();
+    Loudspeaker loudspeaker(world.GetScene());  // last, so that its warning never stands beside an error
 
     WallClock::time_point previous = WallClock::now();
     while (HandleEvents()) {
@@ -32,7 +34,11 @@ void Application::Run() {
         world.Advance(Seconds(start - previous).count());
         previous = start;
 
-        Show();
+        loudspeaker.Update();
+        if (!window.IsMinimized()) {
+            renderer.Draw(Pixels(world.Service<Screen>().Size()));
+            window.Present();
+        }
         std::this_thread::sleep_until(start + Seconds(window.RefreshPeriod() * ShortestFrameInPeriods));
     }
 }
@@ -44,14 +50,6 @@ bool Application::HandleEvents() {
     }
     devices.KeepInStep();
     return true;
-}
-
-void Application::Show() {
-    loudspeaker.Update();
-    if (window.IsMinimized()) return;
-
-    renderer.Draw(Pixels(world.Service<Screen>().Size()));
-    window.Present();
 }
 
 }  // namespace GravenfoldGames::Host

@@ -2,7 +2,6 @@
 
 #include "Host/Graphics/Renderer.h"
 #include "Host/Input/RealDevices.h"
-#include "Host/Sound/Loudspeaker.h"
 #include "Host/System/Window.h"
 #include "Platform/World.h"
 
@@ -20,13 +19,11 @@ public:
 private:
     /// False once it is time to end.
     bool HandleEvents();
-    void Show();
 
     World& world;
     Window window;
     RealDevices devices;
     Renderer renderer;
-    Loudspeaker loudspeaker;
 };
 
 }  // namespace GravenfoldGames::Host

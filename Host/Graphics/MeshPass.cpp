@@ -76,10 +76,13 @@ float SunPastScenery() {
     return max(Unshadowed(sceneryShadows, 0.5 * inSquare + 0.5), smoothstep(0.8, 1.0, FromMiddle(inSquare)));
 }
 
-// Two sizes, so that there is something to judge speed by both on the pad and in the circuit.
-float Grain() {
+// Two sizes, so that there is something to judge speed by both on the pad and in the circuit. The fine one fades
+// before the eye can see it repeat.
+float Grain(float metres) {
     vec2 ground = eyePosition.xz + fromEye.xz;
-    return texture(noiseMap, ground / 5.3).r + texture(noiseMap, ground / 97.0).r - 1.0;
+    float fine = texture(noiseMap, ground / 2.9).r - 0.5;
+    float coarse = texture(noiseMap, mat2(0.8, 0.6, -0.6, 0.8) * ground / 131.0).r - 0.5;
+    return 0.32 * fine / (1.0 + metres / 25.0) + 0.3 * coarse;
 }
 
 vec4 Glossed(vec4 surface, vec3 sight, float sun) {
@@ -102,7 +105,7 @@ void main() {
 #endif
     pixel = vec4(mix(inShade, inSun.rgb, sun), inSun.a);
 #if GRAIN
-    pixel.rgb *= 1.0 + 0.45 * glossAndGrain.y * Grain();
+    pixel.rgb *= 1.0 + glossAndGrain.y * Grain(metres);
 #endif
 #if GLOSS
     pixel = Glossed(pixel, fromEye / metres, sun);

@@ -21,7 +21,9 @@ Sprite::Sprite(const std::filesystem::path& file) {
 
 Bitmap Sprite::Rasterize(Pixels room) const {
     const Owned<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    const Owned<SDL_Surface, SDL_FreeSurface> surface(text ? IMG_LoadSizedSVG_RW(text.get(), room.x, room.y) : nullptr);
+    if (!IMG_isSVG(text.get())) return {};
+
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(text.get(), room.x, room.y));
     if (!surface) return {};
 
     Bitmap bitmap{.size = {surface->w, surface->h}};

@@ -8,6 +8,23 @@
 #include "Host/System/HostError.h"
 #include "Host/System/Quietly.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps graphics drivers loaded to the end. What their globals point to would look leaked once they were gone, and
+/// could not even be suppressed by name.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+/// On X11, SDL talks to the desktop through this library, which never frees one of its buffers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace GravenfoldGames::Host {
 
 namespace {

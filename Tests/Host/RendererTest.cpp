@@ -1,0 +1,147 @@
+#include "Platform/Media/MeshBuilder.h"
+#include "Platform/Media/ParticleEmitter.h"
+#include "Tests/Host/HostTest.h"
+
+namespace GravenfoldGames::Host {
+namespace {
+
+using Shadow = MeshInstance::Shadow;
+
+/// A camera with a right angle from the bottom of the picture to the top, in clear air, the sun 45° up on the left.
+class RendererTest : public PictureTest {
+protected:
+    RendererTest() {
+        eye.Add<Camera>({.fieldOfView = 90.0f, .nearDistance = 0.1f, .farDistance = 8000.0f});
+        eye.Add<Sky>({.hazeDistance = 1e9f, .towardSun = {-1, 1, 0}});
+    }
+
+    SceneObject& Show(MeshInstance::Settings look, const Transform& pose) {
+        if (!look.mesh) look.mesh = cube;
+        SceneObject& object = scene.CreateObject("Thing", pose);
+        object.Add<MeshInstance>(look);
+        return object;
+    }
+
+    SceneObject& Lamp(const Color& color, const Vec3& position, const Vec3& size) {
+        return Show({.tint = color, .unlit = true}, {.position = position, .scale = size});
+    }
+
+    Vec3 Toward(const Vec3& point) const {
+        const Vec3 seen = eye.WorldTransform().InverseTransformPoint(point);
+        return At(Pixels(Vec2(Size) / 2.0f + Vec2(seen) / seen.z * (Size.y / 2.0f)));
+    }
+
+    void SetLevel(int level) { world.Service<QualityLevels>().SetLevel(level); }
+
+    SceneObject& eye = scene.CreateObject("Eye");
+    std::shared_ptr<const Mesh> cube = MeshBuilder().Box({}, Vec3(1)).Build();
+    std::shared_ptr<const Mesh> tile = MeshBuilder().Patch({}, Vec2(1)).Build();
+};
+
+TEST_F(RendererTest, LookingEastNorthIsOnTheLeftAndUpIsUp) {
+    eye.SetPose({100, 5, 100}, Euler(0, 90, 0));
+    Lamp(Red, {110, 5, 105}, Vec3(1));
+    Lamp(Green, {110, 10, 100}, Vec3(1));
+    Lamp(Blue, {110, 5, 85}, Vec3(1)).SetActive(false);
+    Lamp(Blue, {110, -7, 100}, Vec3(6));  // its middle is out of view
+    Draw();
+
+    EXPECT_THAT(At({160 - 45, 90}), Shows(Red));
+    EXPECT_THAT(At({160, 90 + 45}), Shows(Green));
+    EXPECT_THAT(At({160 + 135, 90}), testing::Not(Shows(Blue)));
+    EXPECT_THAT(At({160, 5}), Shows(Blue));
+}
+
+TEST_F(RendererTest, AFaceIsSeenFromItsFrontUnlessItIsDoubleSided) {
+    Show({.mesh = tile, .tint = Red, .unlit = true}, {{0, -1, 2}});
+    Show({.mesh = tile, .tint = Red, .unlit = true}, {{-1, 1, 2}});
+    Show({.mesh = tile, .tint = Red, .unlit = true, .doubleSided = true}, {{1, 1, 2}});
+    Draw();
+
+    EXPECT_THAT(Toward({0, -1, 2}), Shows(Red));
+    EXPECT_THAT(Toward({-1, 1, 2}), testing::Not(Shows(Red)));
+    EXPECT_THAT(Toward({1, 1, 2}), Shows(Red));
+}
+
+TEST_F(RendererTest, DepthHoldsFromTheCockpitToTheHills) {
+    for (const float distance : {0.2f, 6.99f, 7.01f, 300.0f, 4000.0f}) {
+        // The farther wall is drawn last, so it would win a tie.
+        const Vec3 size{distance, distance, 1e-5f};
+        Lamp(Green, {0, 0, distance}, size).Destroy();
+        Lamp(Red, {0, 0, distance * 1.0002f}, size).Destroy();
+        Draw();
+        EXPECT_THAT(At(Size / 2), Shows(Green)) << distance << " m away";
+        Frames(1);
+    }
+}
+
+TEST_F(RendererTest, AHigherLayerCoversItsPlaneAtAnyDistance) {
+    eye.SetPose({0, 100, 0}, Euler(20, 13, 4));
+    Show({.mesh = tile, .tint = Green, .unlit = true, .layer = 1}, {.scale = Vec3(6000)});
+    Show({.mesh = MeshBuilder().Disc({}, 2900).Build(), .tint = Red, .unlit = true}, {});
+    Draw();
+
+    EXPECT_EQ(std::ranges::count_if(picture, [](auto texel) { return texel.r > 200 && texel.g < 100; }), 0);
+    EXPECT_THAT(Toward({300, 0, 1500}), Shows(Green));
+}
+
+TEST_F(RendererTest, EachVehicleShadowsGroundAndRoofsAlongTheSunlightAtEveryLevel) {
+    eye.SetPose({500, 30, 0}, Euler(90, 0, 0));
+    Show({.mesh = tile}, {{500, 0, 0}, IdentityRotation, Vec3(200)});
+    Show({}, {{510, 2, 10}, IdentityRotation, {12, 4, 12}});
+    Show({.shadow = Shadow::Vehicle}, {{500, 14, 10}, IdentityRotation, Vec3(2)});
+    Show({.shadow = Shadow::Vehicle}, {{200, 290, -10}, IdentityRotation, Vec3(2)});  // far behind the eye
+
+    for (int level = 0; level < QualityLevels::Count; ++level) {
+        SCOPED_TRACE(level);
+        SetLevel(level);
+        Draw();
+        const float lit = Toward({480, 0, 10}).r;
+        EXPECT_LT(Toward({510, 4, 10}).r, 0.7f * lit);
+        EXPECT_LT(Toward({490, 0, -10}).r, 0.7f * lit);
+        EXPECT_NEAR(Toward({510, 4, 13}).r, lit, 0.01f);
+        EXPECT_NEAR(Toward({490, 0, -13}).r, lit, 0.01f);
+        EXPECT_NEAR(Toward({500, 15, 10}).r, lit, 0.01f) << "it shadows its own sunny side";
+    }
+}
+
+TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
+    eye.SetPose({0, 8, -10}, Euler(15, 0, 0));
+    Show({.mesh = tile, .tint = Color::Hex(0x609040), .grain01 = 1}, {.scale = Vec3(4000)});
+    for (int i = 0; i < 900; ++i) {
+        Show({.shadow = Shadow::Scenery}, {{i % 30 * 9 - 135, 2, i / 30 * 9}, IdentityRotation, {1, 4, 1}});
+    }
+
+    std::vector<Bitmap::Texel> before = picture;
+    for (int level = 0; level < QualityLevels::Count; ++level) {
+        SetLevel(level);
+        Draw();
+        int changed = 0;
+        for (std::size_t i = 0; i < picture.size(); ++i) changed += std::abs(picture[i].g - before[i].g) > 8;
+        EXPECT_GT(changed, 100) << "level " << level;
+        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(6)));
+        before = picture;
+    }
+}
+
+TEST_F(RendererTest, GlassAndSmokeTintWhatIsBehindThemAndHideBehindWalls) {
+    Lamp(Blue, {0, 0, 40}, {200, 200, 1});
+    Lamp(Green, {0, 0, 3}, Vec3(0.5f));
+    Show({.tint = {1, 0, 0, 0.5f}, .translucent = true, .unlit = true}, {{0, 5, 10}});
+    const auto smoke = std::make_shared<ParticleEffect>(ParticleEffect{
+        .rate = 0, .burst = 1, .scatter = Vec3(0), .startSize = 4, .endSize = 4, .startColor = Red, .endColor = Red});
+    for (const float x : {-10.0f, 0.0f}) scene.CreateObject("Smoke", {{x, 0, 20}}).Add<ParticleEmitter>({smoke});
+    Frames(1);
+
+    for (const int level : {0, 2}) {
+        SetLevel(level);
+        Draw();
+        EXPECT_THAT(Toward({0, 5, 10}), Shows({0.5f, 0, 0.5f}));
+        EXPECT_GT(Toward({-10, 0, 20}).r, 0.4f);
+        EXPECT_LT(Toward({-8.3f, 0, 20}).r, 0.2f) << "its rim is soft";
+        EXPECT_THAT(Toward({0, 0, 20}), Shows(Green));
+    }
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::Host
