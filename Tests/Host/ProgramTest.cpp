@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include "Host/Application.h"
-#include "Host/System/HostError.h"
 #include "Tests/Host/HostTest.h"
 
 namespace GravenfoldGames::Host {
@@ -56,6 +55,8 @@ TEST_F(ProgramTest, WhatItCannotDoWithoutIsOneLineAndStatusTwo) {
                 testing::Pair(2, ElementsAre(AllOf(HasSubstr("no display"), HasSubstr("zavtora qa")))));
     EXPECT_THAT(RunningProgram("SDL_VIDEODRIVER=dummy", "").End(),
                 testing::Pair(2, ElementsAre(HasSubstr("OpenGL ES 3"))));
+    EXPECT_THAT(RunningProgram("SDL_VIDEODRIVER=offscreen", fmt::format("--data-dir '{}'", Path().string())).End(),
+                testing::Pair(2, ElementsAre(HasSubstr(".svg"))));
 }
 
 TEST_F(ProgramTest, ItFliesInSilenceUntilASignalEndsItCleanly) {
@@ -83,14 +84,6 @@ TEST_F(ProgramTest, FramesRunAtTheWindowsSizeUntilItIsClosed) {
 
     EXPECT_EQ(closer.frames, 3);
     EXPECT_EQ(world.Service<Screen>().Size(), Vec2(200, 100));
-}
-
-TEST_F(ProgramTest, MissingArtStopsItBeforeTheFirstFrame) {
-    const Closer& closer = scene.CreateObject("Closer").Add<Closer>();
-    scene.CreateObject("Icon").Add<Image>({.sprite = "Lost.svg"});
-
-    EXPECT_THROW(Application(world, {}).Run(), HostError);
-    EXPECT_EQ(closer.frames, 0);
 }
 
 }  // namespace
