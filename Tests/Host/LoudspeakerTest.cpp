@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include "Host/Sound/Loudspeaker.h"
+#include "Sample/SampleScene.h"
 #include "Tests/Host/HostTest.h"
 
 namespace GravenfoldGames::Host {
@@ -19,14 +20,9 @@ std::shared_ptr<const SoundClip> Tone(float seconds) {
     return clip;
 }
 
-/// Listens through OpenAL's loopback device, from a camera that looks east.
-class LoudspeakerTest : public HostTest {
+/// Listens through OpenAL's loopback device.
+class LoopbackTest : public HostTest {
 protected:
-    LoudspeakerTest() {
-        scene.CreateObject("Ear", {Ear, Euler(0, 90, 0)}).Add<Camera>();
-        world.Start();
-    }
-
     /// Lets a tenth of a second pass, and answers how loud its second half was, left and right.
     Vec2 Listen() {
         loudspeaker.Update();
@@ -39,12 +35,22 @@ protected:
         return peak;
     }
 
-    static constexpr Vec3 Ear{100, 20, 100};
     static constexpr ALCint Stereo[] = {
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, SampleRate, 0};
 
     ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
     Loudspeaker loudspeaker{scene, Loudspeaker::Device(device), Stereo};
+};
+
+/// Listens from a camera that looks east.
+class LoudspeakerTest : public LoopbackTest {
+protected:
+    LoudspeakerTest() {
+        scene.CreateObject("Ear", {Ear, Euler(0, 90, 0)}).Add<Camera>();
+        world.Start();
+    }
+
+    static constexpr Vec3 Ear{100, 20, 100};
     SceneObject& rotor = scene.CreateObject("Rotor", {Ear + Axis::Forward * 15.0f});
 };
 
@@ -78,6 +84,28 @@ TEST_F(LoudspeakerTest, AOneShotSoundsOnceAtItsPitchAndAFlatSourceOnBothSides) {
         EXPECT_NEAR(level.x, level.y, 0.01f);
         EXPECT_LT(Listen().x, Silence);
     }
+}
+
+TEST_F(LoopbackTest, TheSamplesRotorIsHeardFromItsSide) {
+    const auto sample = ZAVT::Sample::BuildSampleScene(scene, {});
+    sample.cameras->SetEnabled(false);
+    sample.circuit->Object().Destroy();
+    SceneObject& aircraft = sample.player->Object();
+    SceneObject& ear = scene.FindAny<Camera>(Include::ActiveOnly)->Object();
+    RunFor(1);
+    aircraft.FindDescendant("EngineLoop")->SetActive(false);
+
+    ear.SetPose(aircraft.Position() - Axis::Right * 15.0f, IdentityRotation);
+    const Vec2 toTheRight = Listen();
+    EXPECT_GT(toTheRight.y, 0.05f);
+    EXPECT_GT(toTheRight.y, 3.0f * toTheRight.x);
+
+    ear.SetRotation(Euler(0, 180, 0));
+    const Vec2 toTheLeft = Listen();
+    EXPECT_GT(toTheLeft.x, 3.0f * toTheLeft.y);
+
+    aircraft.FindDescendant("RotorLoop")->SetActive(false);
+    EXPECT_LT(glm::length(Listen()), Silence) << "what was heard must have been the rotor";
 }
 
 TEST_F(HostTest, WithoutASoundDeviceThereIsOneWarning) {
