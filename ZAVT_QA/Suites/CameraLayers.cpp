@@ -34,24 +34,24 @@ Routine ZAVT_TestHarness::SuiteF17(ZAVT_TestReport& report) {
     co_await WaitTicks(60);
 
     ZAVT_TestSuiteResult s{"F-17"};
-    float range = 0.0f;
-    co_await SampleCameraRange(r, 20, range);
-    AddCondition(s, "shakeOffSteady", range < Still);
+    float offRange = 0.0f, onRange = 0.0f, spikeRange = 0.0f, afterRange = 0.0f;
+    co_await SampleCameraRange(r, 20, offRange);
+    AddCondition(s, "shakeOffSteady", offRange < Still);
 
     SetCam(*config, "shakeEnabled", true);
     co_await WaitTicks(2);
-    co_await SampleCameraRange(r, 20, range);
-    AddCondition(s, "shakeOnMoves", range > Still);
+    co_await SampleCameraRange(r, 20, onRange);
+    AddCondition(s, "shakeOnMoves", onRange > Still);
 
     SetCam(*config, "shakeEnabled", false);
     co_await WaitTicks(4);
     CallByName(*r.mgr, "OnTargetCrashed", CrashSpeed);
-    co_await SampleCameraRange(r, 12, range);
-    AddCondition(s, "impulseSpikes", range > Still);
+    co_await SampleCameraRange(r, 12, spikeRange);
+    AddCondition(s, "impulseSpikes", spikeRange > Still);
 
     co_await WaitTicks(120);
-    co_await SampleCameraRange(r, 12, range);
-    AddCondition(s, "impulseDecays", range < Still);
+    co_await SampleCameraRange(r, 12, afterRange);
+    AddCondition(s, "impulseDecays", afterRange < Still);
 
     FinishSuite(report, s);
     TeardownCameraRig(r);
@@ -76,7 +76,8 @@ Routine ZAVT_TestHarness::SuiteF18(ZAVT_TestReport& report) {
     co_await WaitTicks(40);
     r.mgr->SetMode(Mode::Cockpit);
     co_await WaitTicks(2);
-    AddCondition(s, "blendInterpolates", fromPivot() > 1.0f);
+    const float midDist = fromPivot();
+    AddCondition(s, "blendInterpolates", midDist > 1.0f);
     co_await WaitTicks(60);
     AddCondition(s, "blendReachesCockpit", fromPivot() < InTheCockpit);
 

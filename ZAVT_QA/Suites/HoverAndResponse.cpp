@@ -11,22 +11,24 @@ Routine ZAVT_TestHarness::SuiteF01(ZAVT_TestReport& report) {
     co_await NextPhysicsStep();
     co_await TimedPhase(SettleSeconds, followHint);
 
-    const Vec3 start = rig->Position();
-    float altDrift = 0.0f, maxHoriz = 0.0f;  // m
-    float attSqSum = 0.0f;                   // deg²
+    const float startAlt = rig->Position().y;
+    const Vec3 startHoriz = ProjectOnPlane(rig->Position(), Axis::Up);
+    float minAlt = startAlt, maxAlt = startAlt, maxHoriz = 0.0f;  // m
+    float attSqSum = 0.0f;                                        // deg²
     int samples = 0;
     co_await TimedPhase(MeasureSeconds, [&] {
         followHint();
-        const Vec3 drift = rig->Position() - start;
-        altDrift = Peak(altDrift, std::abs(drift.y));
-        maxHoriz = Peak(maxHoriz, HorizontalLength(drift));
+        const Vec3 at = rig->Position();
+        minAlt = std::min(minAlt, at.y);
+        maxAlt = Peak(maxAlt, at.y);
+        maxHoriz = Peak(maxHoriz, HorizontalLength(at - startHoriz));
         attSqSum += heli->PitchAngle() * heli->PitchAngle() + heli->RollAngle() * heli->RollAngle();
         ++samples;
     });
 
     ZAVT_TestSuiteResult s{"F-01"};
     const Baseline bl = LoadBaseline(s.id);
-    AddBaselined(s, bl, "altDrift_m", altDrift, 1.0f);
+    AddBaselined(s, bl, "altDrift_m", Peak(startAlt - minAlt, maxAlt - startAlt), 1.0f);
     AddInvariant(s, "horizDrift_m", maxHoriz, 0.0f, 5.0f);
     AddInvariant(s, "attitudeRms_deg", std::sqrt(attSqSum / static_cast<float>(samples)), 0.0f, 2.0f);
     AddInvariant(s, "hoverHint_collective", heli->HoverCollectiveHint(), 0.25f, 0.1f);

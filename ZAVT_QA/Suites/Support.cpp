@@ -13,10 +13,10 @@ namespace {
 struct Counter : Tracked {
     template <class AnyEvent>
     explicit Counter(AnyEvent& event) {
-        event.Subscribe(*this, [this](const auto&...) { ++count; });
+        event.Subscribe(*this, [this](const auto&...) { ++value; });
     }
 
-    int count = 0;
+    int value = 0;
 };
 
 int CountSoundSources(const SceneObject& root) {
@@ -47,24 +47,24 @@ Routine ZAVT_TestHarness::SuiteF11(ZAVT_TestReport& report) {
     const Ref damage = aircraft->Add<ZAVT_Damage>();
     aircraft->SetActive(true);
 
-    Counter crashes(hub->OnCrashed);
-    Counter respawns(hub->OnRespawned);
-    Counter mirroredCrashes(FieldByName<Event<>>(*damage, "onCrashed"));
+    Counter crashCount(hub->OnCrashed);
+    Counter respawnCount(hub->OnRespawned);
+    Counter mirrorCrash(FieldByName<Event<>>(*damage, "onCrashed"));
 
     hub->RigidBody()->SetLinearVelocity(Axis::Down * 30.0f);
-    co_await WaitUntil([&] { return crashes.count > 0; }, 5.0f);
+    co_await WaitUntil([&] { return crashCount.value > 0; }, 5.0f);
     co_await WaitTicks(60);
 
     ZAVT_TestSuiteResult s{"F-11"};
-    AddCondition(s, "crashesExactlyOnce", crashes.count == 1);
-    AddCondition(s, "crashMirrorFires", mirroredCrashes.count > 0);
+    AddCondition(s, "crashesExactlyOnce", crashCount.value == 1);
+    AddCondition(s, "crashMirrorFires", mirrorCrash.value > 0);
     AddCondition(s, "crashState", damage->State() == ZAVT_DamageState::Crashed);
 
     damage->RespawnAtSpawn();
     co_await WaitTicks(2);
     AddCondition(s, "respawnPosition", glm::distance(aircraft->Position(), spawn.position) < 0.1f);
     AddCondition(s, "respawnRotation", AngleBetween(aircraft->Rotation(), spawn.rotation) < 1.0f);
-    AddCondition(s, "respawnEventFires", respawns.count == 1);
+    AddCondition(s, "respawnEventFires", respawnCount.value == 1);
     AddCondition(s, "backToNormal", damage->State() == ZAVT_DamageState::Normal);
 
     FinishSuite(report, s);
@@ -85,17 +85,17 @@ Routine ZAVT_TestHarness::SuiteF12(ZAVT_TestReport& report) {
     const Ref aircraft = CreateInactive(GetScene(), "ZAVT_BoundaryRig", {Centre + Axis::Forward * 30.0f});
     AddFuselage(*aircraft);
     const Ref body = aircraft->Add<RigidBody>({.kinematic = true});
-    Counter entries(aircraft->Add<ZAVT_Helicopter>().OnBoundaryEnter);
+    Counter boundaryCount(aircraft->Add<ZAVT_Helicopter>().OnBoundaryEnter);
     aircraft->SetActive(true);
 
-    for (int moves = 0; moves < (entries.count > 0 ? LeastMoves : MostMoves); ++moves) {
+    for (int moves = 0; moves < (boundaryCount.value > 0 ? LeastMoves : MostMoves); ++moves) {
         const Vec3 at = aircraft->Position();
         body->MoveTo({at.x, at.y, MoveToward(at.z, Centre.z, Stride)});
         co_await NextPhysicsStep();
     }
 
     ZAVT_TestSuiteResult s{"F-12"};
-    AddCondition(s, "boundaryEntersOnce", entries.count == 1);
+    AddCondition(s, "boundaryEntersOnce", boundaryCount.value == 1);
 
     FinishSuite(report, s);
     aircraft->Destroy();
