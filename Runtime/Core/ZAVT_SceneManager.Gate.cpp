@@ -34,7 +34,8 @@ void ZAVT_SceneManager::ReleaseLockFor(const Ref<ZAVT_Helicopter>& heli) {
 
     const GateLock lock = std::move(*entry);
     suppressed.erase(entry);
-    if (lock.heli) lock.token->Dispose();
+    // Also for a destroyed helicopter: its input module may live on, and nobody else holds the token.
+    lock.token->Dispose();
 }
 
 void ZAVT_SceneManager::ReleaseAllLocks() {

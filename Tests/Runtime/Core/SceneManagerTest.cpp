@@ -224,6 +224,20 @@ TEST_F(SceneManagerTest, TheGateOutlivesAGatedHelicopter) {
     EXPECT_FALSE(a.pilot.IsInputLocked());
 }
 
+TEST_F(SceneManagerTest, AnInputModuleThatOutlivesItsGatedHubIsNotLeftLocked) {
+    Begin();
+    b.heli.Destroy();
+    Step();
+    manager.SetActivePlayer(b.object.Add<ZAVT_Helicopter>());
+    EXPECT_FALSE(b.pilot.IsInputLocked()) << "by the next gate";
+
+    ASSERT_TRUE(a.pilot.IsInputLocked());
+    a.heli.Destroy();
+    Step();
+    manager.Deregister(refA);
+    EXPECT_FALSE(a.pilot.IsInputLocked()) << "by deregistering";
+}
+
 TEST_F(SceneManagerTest, GatesOnlyWhileItIsEnabledAndAlive) {
     Begin();
     manager.SetEnabled(false);
