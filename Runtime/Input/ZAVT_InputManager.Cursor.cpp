@@ -18,6 +18,12 @@ void ZAVT_InputManager::UpdateCursorState() {
     if (!cursorLockDesired || GetScene().Service<Devices>().WasPressed(MouseButton::Left)) SetCursorLocked(true);
 }
 
+// Another of the player's aircraft may have captured the cursor since, on a click that was meant for a panel. Left so
+// until the next frame, that would cancel the click.
+void ZAVT_InputManager::OnLateTick(float) {
+    if (!WantsCursorCapture()) ReleaseCursor();
+}
+
 void ZAVT_InputManager::ReleaseCursor() {
     // There is one cursor for all aircraft, and one that never captures it must not take it from the player.
     const bool hasASay = cursorLockDesired || (IsPlayer() && EffectiveLockCursorDuringFlight());

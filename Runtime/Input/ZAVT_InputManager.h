@@ -73,6 +73,7 @@ public:
     void Initialize(ZAVT_Helicopter& owner) override;
     void OnFixedTick(float fixedDt) override;
     void OnFrameTick(float dt) override;
+    void OnLateTick(float dt) override;
 
 protected:
     void OnEnable() override;

@@ -257,6 +257,17 @@ TEST_F(ControlsPanelTest, EachPanelHoldsOnePairOfLocksHoweverOftenItIsOpened) {
     EXPECT_EQ(Locks(), Free);
 }
 
+TEST_F(ControlsPanelTest, AnotherOfThePlayersAircraftDoesNotTakeTheClickForItsCursor) {
+    PilotedAircraft other(scene, {{50, 100, 0}});
+    other.Launch();
+    Step();
+    controlsPanel.Open();
+    Step(2);
+
+    Click(*help.closeButton);
+    EXPECT_FALSE(cheatSheet.IsActive());
+}
+
 TEST_F(ControlsPanelTest, PanelsDestroyedWhileOpenLeaveNoLockAndNoHandler) {
     Step();
     controlsPanel.Open();
