@@ -24,7 +24,6 @@ public:
     float StepFraction01() const { return static_cast<float>(Seconds(unstepped) / Seconds(Step)); }
 
     /// 1 is real time and 0 stands still. A change holds from the next frame.
-    float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale);
 
     /// Opens a frame of the given real length and answers how many physics steps fall into it.

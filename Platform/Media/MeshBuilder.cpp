@@ -153,16 +153,6 @@ MeshBuilder& MeshBuilder::PaintCorners(const std::function<Color(const Vec3&)>& 
     return *this;
 }
 
-MeshBuilder MeshBuilder::Extract(const std::function<bool(const Vec3&, const Vec3&)>& chosen) {
-    MeshBuilder taken;
-    const std::vector<Mesh::Vertex> all = std::exchange(vertices, {});
-    for (std::size_t i = 0; i < all.size(); i += 3) {
-        const Vec3 center = (all[i].position + all[i + 1].position + all[i + 2].position) / 3.0f;
-        (chosen(center, all[i].normal) ? taken : *this).Add(all[i], all[i + 1], all[i + 2]);
-    }
-    return taken;
-}
-
 void MeshBuilder::Add(Mesh::Vertex a, Mesh::Vertex b, Mesh::Vertex c) {
     const Vec3 area = glm::cross(b.position - a.position, c.position - a.position);
     if (!(LengthSquared(area) > 0.0f)) return;

@@ -64,9 +64,6 @@ public:
     /// Gives every corner the colour for its position, as for a gradient.
     MeshBuilder& PaintCorners(const std::function<Color(const Vec3& position)>& colorAt);
 
-    /// Moves the triangles that are `chosen` into a builder of their own, as for the windows of a cabin.
-    MeshBuilder Extract(const std::function<bool(const Vec3& center, const Vec3& normal)>& chosen);
-
     std::shared_ptr<const Mesh> Build() const { return std::make_shared<Mesh>(vertices); }
 
 private:

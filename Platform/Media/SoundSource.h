@@ -46,7 +46,6 @@ public:
 
     explicit SoundSource(Settings authored) : settings(std::move(authored)) {}
 
-    const std::shared_ptr<const SoundClip>& Clip() const { return settings.clip; }
     bool Loops() const { return settings.loop; }
     float SpatialBlend() const { return settings.spatialBlend; }
     const std::shared_ptr<const MixerGroup>& Group() const { return settings.group; }

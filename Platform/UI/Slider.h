@@ -29,8 +29,6 @@ public:
     void SetValueWithoutNotice(float value);
 
     // A value that a new rule has to move raises the event like any other change.
-    float Minimum() const { return settings.minimum; }
-    float Maximum() const { return settings.maximum; }
     void SetRange(float minimum, float maximum);
     void SetWholeNumbers(bool on);
 

@@ -59,16 +59,5 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutward) {
     EXPECT_THROW(MeshBuilder().Loft({square(0, 1), {at, at, at}}), std::invalid_argument);
 }
 
-TEST(MeshBuilderTest, ExtractedFacesLeaveTheModelAndKeepTheirPaint) {
-    MeshBuilder hut;
-    hut.Paint(Color::Hex(0xFF0000)).Box({}, {2, 2, 2});
-    const auto roof = hut.Extract([](const Vec3& center, const Vec3&) { return center.y > 0.9f; }).Build();
-
-    EXPECT_EQ(hut.Build()->Vertices().size(), 30u);
-    ASSERT_EQ(roof->Vertices().size(), 6u);
-    EXPECT_EQ(roof->Vertices()[0].color, Color::Hex(0xFF0000));
-    EXPECT_THAT(roof->Center(), IsNear(Axis::Up));
-}
-
 }  // namespace
 }  // namespace GravenfoldGames
