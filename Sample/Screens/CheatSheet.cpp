@@ -117,8 +117,7 @@ void AddAdvice(SceneObject& card) {
     SceneObject& box = AddElement(card, "Advice", Band(PanelHeaderHeight, AdviceHeight, PanelPadding));
     box.Add<Image>(Rounded(Mix(Theme::Panel, Theme::Accent, 0.12f), Theme::Corner));
     AddLabel(box, At(Align::Left, {PurposeX, 13.0f}),
-             Bold("To take off, hold W, or push the left stick or the lever up. The engine is already running.",
-                  Theme::BodySize, Theme::Accent));
+             Bold("To take off, hold W, or push the left stick or the LIFT lever up.", Theme::BodySize, Theme::Accent));
     AddLabel(box, At(Align::Left, {PurposeX, -13.0f}),
              Plain("Lean forward to fly ahead. With the controls centred, it levels itself and sinks gently.",
                    Theme::BodySize));
@@ -128,14 +127,14 @@ void AddAdvice(SceneObject& card) {
 
 Demo::ZAVT_ControlsPanel& BuildCheatSheet(SceneObject& canvas, Demo::ZAVT_ControlsPanel::Settings panel) {
     SceneObject& sheet = AddElement(canvas, "CheatSheet", Filling());
-    const PanelFrame frame = AddPanelFrame(sheet, "How to fly", CardSize);
+    const PanelFrame frame = AddPanelFrame(sheet, "How to fly", CardSize, ClickOnCard::ReachesBackdrop);
     AddAdvice(frame.card);
     AddTable(frame.card);
     AddCell(frame.footer, PurposeX, "To close this, click or tap anywhere, or press Esc or Start.");
 
     panel.panelRoot = frame.root;
     panel.backdropButton = frame.backdrop;
-    panel.closeButton = AddTextButton(frame.footer, At(Align::Right, {}, {184.0f, 48.0f}), "Fly");
+    panel.closeButton = AddTextButton(frame.footer, At(Align::Right, {}, FooterButtonSize), "Fly");
     return sheet.Add<Demo::ZAVT_ControlsPanel>(std::move(panel));
 }
 

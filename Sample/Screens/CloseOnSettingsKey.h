@@ -20,9 +20,9 @@ public:
 
 private:
     void OnFrame() override {
-        if (!settings.key->WasPressed()) return;
-        settings.settingsPanel->Close();
-        settings.cheatSheet->Close();
+        if (!settings.key || !settings.key->WasPressed()) return;
+        if (settings.settingsPanel) settings.settingsPanel->Close();
+        if (settings.cheatSheet) settings.cheatSheet->Close();
     }
 
     Settings settings;

@@ -15,7 +15,7 @@ private:
 
     void OnAfterFrame() override {
         const Vec2 half = 0.5f / Vec2(Object().TrueLocalTransform().scale);
-        rect->SetAnchors(0.5f - half, 0.5f + half);
+        if (rect) rect->SetAnchors(0.5f - half, 0.5f + half);
     }
 
     Ref<LayoutRect> rect;

@@ -15,7 +15,7 @@ using Group = UI::ZAVT_HUDVisibilityGroup;
 
 constexpr float TextInset = 7.0f;
 constexpr float ReadoutHeight = 30.0f;
-constexpr float MarkSpacing = 40.0f;  ///< between the numbers of a tape
+constexpr float MarkSpacing = 28.0f;  ///< between the numbers of a tape
 constexpr float LineWidth = 1.5f;
 
 /// Names the instrument, and answers with the label for its unit.
@@ -37,6 +37,9 @@ Label& AddReadout(SceneObject& card, float typeSize) {
 /// A scale that runs behind the readout, with its ticks along one `side` of the card.
 LayoutRect& AddTape(SceneObject& card, Vec2 side, float footerHeight, TapeScale::Settings scale) {
     constexpr int MarkCount = 7;
+    constexpr float HalfNumber = 5.0f;  // of its height
+    scale.nearest = 0.5f * ReadoutHeight + HalfNumber;
+    scale.furthest = 0.5f * FlightCardHeight - CaptionHeight - HalfNumber;
 
     const float height = FlightCardHeight - CaptionHeight - footerHeight;
     SceneObject& window = AddElement(card, "Window", Clipping(Band(CaptionHeight, height)));
@@ -47,7 +50,7 @@ LayoutRect& AddTape(SceneObject& card, Vec2 side, float footerHeight, TapeScale:
     for (int i = 0; i < MarkCount; ++i) {
         SceneObject& mark = AddElement(tape, "Mark", Filling());
         AddImage(mark, At(side, {}, {12.0f, LineWidth}), {.color = Theme::Marking});
-        AddImage(mark, At(side, {0.0f, 0.5f * scale.rise}, {7.0f, LineWidth}), {.color = Theme::Rim});
+        AddImage(mark, At(side, 0.5f * scale.pitch, {7.0f, LineWidth}), {.color = Theme::Rim});
         scale.marks.push_back({RectOf(mark), AddLabel(mark, At(side, 18.0f * inward), Plain("", Theme::SmallSize))});
     }
     tape.Add<TapeScale>(std::move(scale));
@@ -77,11 +80,26 @@ Image& AddRateBar(SceneObject& card, float sense, Color color) {
     return AddImage(card, place, {.color = color, .cornerRadius = 2.0f, .fill = fill, .fillAmount = 0.0f});
 }
 
-/// Letters for the cardinal points, and degrees between them.
-Label::Settings CompassPoint(int degrees) {
-    const int heading = (degrees + 360) % 360;
-    if (heading % 90 != 0) return Caption(std::to_string(heading));
-    return Bold(std::string(1, "NESW"[heading / 90]), Theme::SmallSize);
+LayoutRect& AddCompassTape(SceneObject& window, float unitsPerDegree) {
+    constexpr int MarkCount = 7;
+    constexpr int Step = 30;
+    constexpr float HalfNumber = 12.0f;  // of its width
+
+    SceneObject& tape = AddElement(window, "Tape", Filling());
+    TapeScale::Settings scale{.step = Step,
+                              .pitch = {Step * unitsPerDegree, 0.0f},
+                              .isCompass = true,
+                              .furthest = 0.5f * RectOf(window).Bounds().width - HalfNumber};
+    for (int i = 0; i < MarkCount; ++i) {
+        SceneObject& mark = AddElement(tape, "Mark", Filling());
+        AddImage(mark, At(Align::Bottom, {}, {LineWidth, 10.0f}), {.color = Theme::Marking});
+        for (const float third : {-1.0f, 1.0f}) {
+            AddImage(mark, At(Align::Bottom, third * scale.pitch / 3.0f, {LineWidth, 6.0f}), {.color = Theme::Rim});
+        }
+        scale.marks.push_back({RectOf(mark), AddLabel(mark, Centered({}, {0.0f, 4.0f}), Plain("", Theme::SmallSize))});
+    }
+    tape.Add<TapeScale>(std::move(scale));
+    return RectOf(tape);
 }
 
 }  // namespace
@@ -90,7 +108,7 @@ void AddAirspeed(SceneObject& hud, const Place& place) {
     constexpr int Step = 10;
     SceneObject& card = AddCard(hud, "Airspeed", place);
     // This widget raises its tape as the reading grows, so the higher numbers wait below.
-    LayoutRect& tape = AddTape(card, Align::Right, Theme::Corner, {.step = Step, .rise = -MarkSpacing});
+    LayoutRect& tape = AddTape(card, Align::Right, Theme::Corner, {.step = Step, .pitch = {0.0f, -MarkSpacing}});
     card.Add<UI::ZAVT_AirspeedWidget>({.group = Group::Flight,
                                        .digits = AddReadout(card, Theme::ReadoutSize),
                                        .unitLabel = AddHeader(card, "SPD"),
@@ -101,7 +119,7 @@ void AddAirspeed(SceneObject& hud, const Place& place) {
 void AddAltimeter(SceneObject& hud, const Place& place) {
     constexpr int Step = 20;
     SceneObject& card = AddCard(hud, "Altimeter", place);
-    LayoutRect& tape = AddTape(card, Align::Left, CaptionHeight, {.step = Step, .rise = MarkSpacing});
+    LayoutRect& tape = AddTape(card, Align::Left, CaptionHeight, {.step = Step, .pitch = {0.0f, MarkSpacing}});
     SceneObject& footer = AddElement(card, "Footer", Band(FlightCardHeight - CaptionHeight, CaptionHeight, TextInset));
     AddLabel(footer, At(Align::Left, {}), Caption("MSL"));
     card.Add<UI::ZAVT_AltimeterWidget>(
@@ -151,24 +169,14 @@ void AddVerticalSpeed(SceneObject& hud, const Place& place) {
 void AddCompass(SceneObject& hud, const Place& place) {
     constexpr float UnitsPerDegree = 2.0f;
     constexpr float StripHeight = 36.0f;
-    constexpr int Reach = 270;  // degrees either way: to south, and on to the end of the window
 
     SceneObject& instrument = AddElement(hud, "Compass", place);
     SceneObject& strip = AddCard(instrument, "Strip", Band(0.0f, StripHeight));
     SceneObject& window = AddElement(strip, "Window", Clipping(Band(0.0f, StripHeight, Theme::Corner)));
-    SceneObject& tape = AddElement(window, "Tape", Filling());
-    for (int degrees = -Reach; degrees <= Reach; degrees += 10) {
-        const float x = static_cast<float>(degrees) * UnitsPerDegree;
-        const bool named = degrees % 30 == 0;
-        AddImage(tape, At(Align::Bottom, {x, 0.0f}, {LineWidth, named ? 10.0f : 6.0f}),
-                 {.color = named ? Theme::Marking : Theme::Rim});
-        if (named) AddLabel(tape, Centered({}, {x, 4.0f}), CompassPoint(degrees));
-    }
-
     SceneObject& readout = AddCard(instrument, "Readout", At(Align::Bottom, {}, {60.0f, ReadoutHeight}));
     AddIcon(strip, At(Align::Bottom, {0.0f, -6.0f}, Vec2(14.0f)), Theme::Art::Pointer, Theme::Accent);
     instrument.Add<UI::ZAVT_CompassWidget>({.group = Group::Navigation,
-                                            .tape = RectOf(tape),
+                                            .tape = AddCompassTape(window, UnitsPerDegree),
                                             .digits = AddLabel(readout, Filling(), Bold("000", Theme::ReadoutSize)),
                                             .pixelsPer360 = 360.0f * UnitsPerDegree});
 }

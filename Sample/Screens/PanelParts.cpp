@@ -7,9 +7,9 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
-PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size) {
+PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size, ClickOnCard click) {
     constexpr float Corner = 2.0f * Theme::Corner;
-    constexpr float FooterHeight = 48.0f;
+    constexpr float FooterHeight = FooterButtonSize.y;
 
     SceneObject& root = AddElement(parent, "Backdrop", Filling());
     root.SetActive(false);
@@ -20,6 +20,10 @@ PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size) {
 
     SceneObject& card = AddElement(safeArea, "Card", Centered(size));
     card.Add<Image>(Rounded(Theme::Panel, Corner));
+    card.Add<Image>({.color = Theme::Track,
+                     .cornerRadius = Corner,
+                     .outlineWidth = 1.0f,
+                     .blocksPointers = click == ClickOnCard::StopsThere});
     AddLabel(card, At(Align::TopLeft, {PanelPadding, -24.0f}), Bold(std::move(title), Theme::TitleSize));
 
     const Place alongBottom = Band(size.y - FooterHeight - 24.0f, FooterHeight, PanelPadding);
@@ -30,11 +34,11 @@ Label::Settings Heading(std::string text) {
     return Bold(std::move(text), Theme::CaptionSize, Theme::Accent);
 }
 
-Button& AddTextButton(SceneObject& parent, const Place& place, const std::string& text) {
+Button& AddTextButton(SceneObject& parent, const Place& place, const std::string& text, float typeSize) {
     SceneObject& button = AddElement(parent, text, place);
     button.Add<Image>(Outline(Theme::Accent, 1.5f, Theme::Corner));
     Image& highlight = button.Add<Image>(Rounded(Theme::Accent, Theme::Corner));
-    button.Add<Demo::ZAVT_HoverButtonText>({.textComponent = button.Add<Label>(Bold(text, Theme::BodySize))});
+    button.Add<Demo::ZAVT_HoverButtonText>({.textComponent = button.Add<Label>(Bold(text, typeSize))});
     return button.Add<Button>({.highlight = highlight});
 }
 

@@ -9,21 +9,25 @@ namespace GravenfoldGames::ZAVT::Sample {
 
 inline constexpr float PanelPadding = 32.0f;
 inline constexpr float PanelHeaderHeight = 76.0f;
+inline constexpr Vec2 FooterButtonSize{184.0f, 48.0f};
 
 /// A titled card in the middle of the safe area, on a backdrop that dims the screen and takes its pointers.
 struct PanelFrame {
     SceneObject& root;  ///< inactive
     Button& backdrop;
-    SceneObject& card;  ///< lets pointers through to the backdrop
+    SceneObject& card;
     SceneObject& footer;
 };
 
-PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size);
+enum class ClickOnCard { ReachesBackdrop, StopsThere };
+
+PanelFrame AddPanelFrame(SceneObject& parent, std::string title, Vec2 size, ClickOnCard click);
 
 Label::Settings Heading(std::string text);
 
 /// Amber lettering in an outline, which fills under the pointer. Its object is named by its text.
-Button& AddTextButton(SceneObject& parent, const Place& place, const std::string& text);
+Button& AddTextButton(SceneObject& parent, const Place& place, const std::string& text,
+                      float typeSize = Theme::BodySize);
 
 /// A round button that bounces. It is larger to the touch than to the eye.
 Button& AddIconButton(SceneObject& parent, std::string name, const Place& place, const char* art);

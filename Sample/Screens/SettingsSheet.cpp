@@ -66,9 +66,9 @@ void AddQualityControls(const Row& row, Wiring& panel) {
 
     const float sliderEnd = -ButtonSize - Clearance;
     panel.qualityLabel = row.detail;
-    panel.qualityDecButton =
-        AddTextButton(row.object, At(Align::Right, {sliderEnd - Width - Clearance, 0.0f}, Vec2(ButtonSize)), "−");
-    panel.qualityIncButton = AddTextButton(row.object, At(Align::Right, {}, Vec2(ButtonSize)), "+");
+    panel.qualityDecButton = AddTextButton(
+        row.object, At(Align::Right, {sliderEnd - Width - Clearance, 0.0f}, Vec2(ButtonSize)), "−", Theme::TitleSize);
+    panel.qualityIncButton = AddTextButton(row.object, At(Align::Right, {}, Vec2(ButtonSize)), "+", Theme::TitleSize);
 
     const Place place = At(Align::Right, {sliderEnd, 0.0f}, {Width, RowHeight});
     panel.qualitySlider = AddSlider(row.object, place);
@@ -109,17 +109,14 @@ void AddTouchSection(SceneObject& card, Wiring& panel) {
 
 Demo::ZAVT_SettingsPanel& BuildSettingsSheet(SceneObject& canvas, Wiring panel) {
     SceneObject& sheet = AddElement(canvas, "SettingsSheet", Filling());
-    const PanelFrame frame = AddPanelFrame(sheet, "Settings", CardSize);
+    const PanelFrame frame = AddPanelFrame(sheet, "Settings", CardSize, ClickOnCard::StopsThere);
     panel.panelRoot = frame.root;
 
-    // A click that just misses a control must not reach the backdrop.
-    frame.card.Add<Image>(
-        {.color = Theme::Track, .cornerRadius = 2.0f * Theme::Corner, .outlineWidth = 1.0f, .blocksPointers = true});
     AddFlyingSection(frame.card, panel);
     AddViewSection(frame.card, panel);
     AddTouchSection(frame.card, panel);
-    panel.controlsButton = AddTextButton(frame.footer, At(Align::Left, {}, {184.0f, 48.0f}), "Show controls");
-    panel.closeButton = AddTextButton(frame.footer, At(Align::Right, {}, {184.0f, 48.0f}), "Close");
+    panel.controlsButton = AddTextButton(frame.footer, At(Align::Left, {}, FooterButtonSize), "Show controls");
+    panel.closeButton = AddTextButton(frame.footer, At(Align::Right, {}, FooterButtonSize), "Close");
 
     auto& settingsPanel = sheet.Add<Demo::ZAVT_SettingsPanel>(std::move(panel));
     frame.backdrop.OnClick.Subscribe(settingsPanel, &Demo::ZAVT_SettingsPanel::Close);

@@ -8,13 +8,14 @@ namespace GravenfoldGames::ZAVT::Sample::Theme {
 
 inline constexpr Color Accent = Color::Hex(0xFFC24D);
 inline constexpr Color Text = Color::Hex(0xF4F7FA);
-inline constexpr Color QuietText = Color::Hex(0xB4C0CC);
+inline constexpr Color QuietText = Color::Hex(0xBCC7D2);
 inline constexpr Color Alarm = Color::Hex(0xE5382B);
 
-inline constexpr Color Glass = Color::Hex(0x0A1018, 0.72f);  ///< over the world
-inline constexpr Color Well = Color::Hex(0x070B11);          ///< behind a readout
+inline constexpr Color Glass = Color::Hex(0x0A1018, 0.78f);      ///< behind an instrument
+inline constexpr Color ThinGlass = Color::Hex(0x0A1018, 0.45f);  ///< under a thumb, where the ground must show through
+inline constexpr Color Well = Color::Hex(0x070B11);              ///< behind a readout
 inline constexpr Color Panel = Color::Hex(0x111923);
-inline constexpr Color Backdrop = Color::Hex(0x04070B, 0.55f);
+inline constexpr Color Backdrop = Color::Hex(0x04070B, 0.7f);
 
 // Whites that take on the colour of what they lie on, from the faintest up.
 inline constexpr Color Stripe = Color::Hex(0xFFFFFF, 0.04f);

@@ -14,14 +14,18 @@ namespace GravenfoldGames::ZAVT::Sample {
 
 namespace {
 
-constexpr float Girth = 88.0f;  ///< of the lever, the pedals and the knob
+constexpr float Girth = 88.0f;  ///< of the lever and the pedals
 constexpr float ButtonSize = 80.0f;
-constexpr float StickField = 280.0f;  ///< the square in which a thumb takes the stick
-constexpr float Spacing = 20.0f;
-constexpr float GripInset = 8.0f;
+constexpr float ButtonGap = 12.0f;
 
-void AddGlass(SceneObject& element) {
-    element.Add<Image>(Rounded(Theme::Glass));
+constexpr float Spacing = 20.0f;
+constexpr float GripInset = 10.0f;
+constexpr float StickRange = 72.0f;
+constexpr float StickSize = Girth + 2.0f * StickRange;
+constexpr float RightHandWidth = 3.0f * ButtonSize + 2.0f * ButtonGap;
+
+void AddGlass(SceneObject& element, Color glass = Theme::ThinGlass) {
+    element.Add<Image>(Rounded(glass));
     element.Add<Image>(Outline(Theme::Rim, 1.5f));
 }
 
@@ -33,9 +37,10 @@ LayoutRect& AddGrip(SceneObject& control, std::string name) {
     return RectOf(grip);
 }
 
-/// A pair of arrows that far from the middle, each pointing away from it.
+/// A pair of arrows at the ends of the way that a grip can go from the middle.
 void AddArrows(SceneObject& control, Vec2 reach) {
-    for (const Vec2 at : {reach, -reach}) {
+    const Vec2 tip = reach + 12.0f * glm::normalize(reach);
+    for (const Vec2 at : {tip, -tip}) {
         AddIcon(control, Centered(Vec2(28.0f), at), Theme::Art::Chevron, Theme::Text,
                 std::atan2(-at.x, at.y) * RadToDeg);
     }
@@ -46,31 +51,32 @@ void AddLever(SceneObject& group) {
     SceneObject& lever =
         AddElement(group, "Lever", At(Align::BottomLeft, Vec2(Spacing), {Girth, Girth + 2.0f * Travel}));
     AddGlass(lever);
-    AddArrows(lever, {0.0f, Travel + 12.0f});
+    AddArrows(lever, {0.0f, Travel});
     AddImage(lever, Centered({Girth - 2.0f, 1.5f}), {.color = Theme::Marking});  // where it sinks gently
     lever.Add<Mobile::ZAVT_OnScreenCollective>({.handle = AddGrip(lever, "LIFT"), .travel = Travel});
 }
 
 void AddPedals(SceneObject& group) {
-    constexpr float Travel = 88.0f;
+    constexpr float Travel = 80.0f;
     const Place besideLever = At(Align::BottomLeft, {Girth + 2.0f * Spacing, Spacing}, {Girth + 2.0f * Travel, Girth});
     SceneObject& pedals = AddElement(group, "Pedals", besideLever);
     AddGlass(pedals);
-    AddArrows(pedals, {Travel + 12.0f, 0.0f});
+    AddArrows(pedals, {Travel, 0.0f});
     pedals.Add<Mobile::ZAVT_OnScreenPedals>({.handle = AddGrip(pedals, "TURN"), .travel = Travel});
 }
 
 void AddStick(SceneObject& group) {
-    constexpr float Range = 80.0f;
     SceneObject& stick =
-        AddElement(group, "Stick", At(Align::BottomRight, {-Spacing, Spacing}, {StickField, Girth + 2.0f * Range}));
-    SceneObject& base = AddElement(stick, "Base", Centered(Vec2(Girth + 2.0f * Range)));
+        AddElement(group, "Stick", At(Align::BottomRight, {-Spacing, Spacing}, {RightHandWidth, StickSize}));
+    SceneObject& base = AddElement(stick, "Base", Centered(Vec2(StickSize)));
     AddGlass(base);
-    AddArrows(base, {Range + 12.0f, 0.0f});
-    AddArrows(base, {0.0f, Range + 12.0f});
+    AddArrows(base, {StickRange, 0.0f});
+    AddArrows(base, {0.0f, StickRange});
     // A base that followed the thumb would come to lie over the buttons, or off the screen.
-    stick.Add<Mobile::ZAVT_OnScreenCyclic>(
-        {.stickBase = RectOf(base), .knob = AddGrip(stick, "LEAN"), .movementRange = Range, .dynamicOrigin = false});
+    stick.Add<Mobile::ZAVT_OnScreenCyclic>({.stickBase = RectOf(base),
+                                            .knob = AddGrip(stick, "LEAN"),
+                                            .movementRange = StickRange,
+                                            .dynamicOrigin = false});
 }
 
 void AddButtons(SceneObject& group) {
@@ -82,18 +88,18 @@ void AddButtons(SceneObject& group) {
                    {"Engine", Theme::Art::Engine, GamepadButtons::Engine},
                    {"Camera", Theme::Art::Camera, GamepadButtons::Camera}};
 
-    const float aboveStick = RectOf(*group.FindDescendant("Stick")).Bounds().height + 2.0f * Spacing;
+    const float aboveStick = StickSize + 2.0f * Spacing;
     SceneObject& row =
-        AddElement(group, "Buttons", At(Align::BottomRight, {-Spacing, aboveStick}, {StickField, ButtonSize}));
-    float x = -(ButtonSize + Spacing);
+        AddElement(group, "Buttons", At(Align::BottomRight, {-Spacing, aboveStick}, {RightHandWidth, ButtonSize}));
+    float x = -(ButtonSize + ButtonGap);
     for (const auto& [name, art, path] : buttons) {
         SceneObject& button = AddElement(row, name, Centered(Vec2(ButtonSize), {x, 0.0f}));
-        AddGlass(button);
+        AddGlass(button, Theme::Glass);
         AddIcon(button, Centered(Vec2(30.0f), {0.0f, 9.0f}), art, Theme::Text);
         AddLabel(button, Centered({}, {0.0f, -17.0f}), Plain(name, Theme::CaptionSize));
         button.Add<OnScreenButton>({.controlPath = std::string(path)});
         button.Add<UI::ZAVT_TouchBounce>();
-        x += ButtonSize + Spacing;
+        x += ButtonSize + ButtonGap;
     }
 }
 
