@@ -46,6 +46,16 @@ public:
         return heli.RigidBody()->Position() - Axis::Up * Airframe::SkidDrop;
     }
 
+    /// The element of the screens that lies at the end of a trail of names, each somewhere below the one before.
+    SceneObject& Element(std::initializer_list<std::string_view> trail) const {
+        SceneObject* found = sample.screens.Get();
+        for (const std::string_view name : trail) {
+            found = found->FindDescendant(name);
+            if (!found) throw std::invalid_argument("There is no element named " + std::string(name));
+        }
+        return *found;
+    }
+
     Devices& devices = world.Service<Devices>();
     Preferences& preferences = world.Service<Preferences>();
     Keyboard& keyboard = devices.Add<Keyboard>();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+
+#include <fmt/format.h>
+
+#include "Platform/Base/Color.h"
+#include "Platform/Base/Rect.h"
+#include "Tests/EndToEnd/Process.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+/// A display of its own with a mouse and a keyboard. Pixels count from the bottom left, as they do in a world.
+class Desktop {
+public:
+    static constexpr int Width = 640, Height = 360;
+
+    Desktop() {
+        // The server picks a free number, and tells it when it is ready.
+        const std::string number = server.ReadLine();
+        if (number.empty()) throw std::runtime_error("Xvfb did not start");
+        display = "DISPLAY=:" + number;
+    }
+
+    /// The command, made to run on this display.
+    std::vector<std::string> Here(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"env", "-u", "WAYLAND_DISPLAY", display});
+        return command;
+    }
+
+    void MoveMouse(Vec2 pixel) const {
+        Process::OutputOf(Here({"xdotool", "mousemove", std::to_string(static_cast<int>(pixel.x)),
+                                std::to_string(Height - 1 - static_cast<int>(pixel.y))}));
+    }
+    void Click() const { Process::OutputOf(Here({"xdotool", "click", "1"})); }
+    void KeyDown(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keydown", key})); }
+    void KeyUp(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keyup", key})); }
+
+    void TakePicture() {
+        picture = Process::OutputOf(Here({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"}));
+    }
+
+    /// How much of that area of the latest picture passes the test, 0..1.
+    float ShareOf(const Rect& area, const std::function<bool(const Color&)>& test) const {
+        const glm::ivec2 from(glm::round(area.Min())), to(glm::round(area.Max()));
+        int count = 0;
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) count += test(At(x, y));
+        }
+        return static_cast<float>(count) / static_cast<float>((to.x - from.x) * (to.y - from.y));
+    }
+
+private:
+    Color At(int x, int y) const {
+        const auto channel = [&](int i) {
+            return static_cast<unsigned char>(picture.at(3 * ((Height - 1 - y) * Width + x) + i)) / 255.0f;
+        };
+        return {channel(0), channel(1), channel(2)};
+    }
+
+    // Without -noreset it would start afresh whenever its last client left, and turn the next one away meanwhile.
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", Width, Height)}};
+    std::string display;
+    std::string picture;
+};
+
+}  // namespace GravenfoldGames::ZAVT::Sample
