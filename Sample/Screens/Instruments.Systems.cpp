@@ -99,7 +99,12 @@ void AddWarning(SceneObject& hud, const Place& place) {
     lamp.Add<Image>(Rounded(Theme::Alarm, Theme::Corner));
     lamp.Add<Label>(Bold("LOW ROTOR RPM", Theme::BodySize));
     lamp.SetActive(false);
-    instrument.Add<UI::ZAVT_WarningWidget>({.group = Group::Warnings, .lowRpmLamp = lamp});
+
+    // The rotor reads zero until the first physics step, so the widget sits out the first few frames. It is then given
+    // only one frame's time for each tick, which the rate of blinking makes up for.
+    constexpr int Divisor = 4;
+    instrument.Add<UI::ZAVT_WarningWidget>(
+        {.group = Group::Warnings, .updateDivisor = Divisor, .lowRpmLamp = lamp, .blinkHz = 5.0f * Divisor});
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample

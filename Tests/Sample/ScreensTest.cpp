@@ -346,6 +346,15 @@ TEST(CheatSheetTest, GreetsANewcomerAndClosesInEveryWayThatItNames) {
     }
 }
 
+TEST(SampleStartTest, RaisesNoWarningInTheFramesBeforeTheFirstPhysicsStep) {
+    TestWorld test;
+    const SceneObject& lamp = *BuildSampleScene(test.scene, {}).screens->FindDescendant("Lamp");
+    for (int frame = 0; frame < 10; ++frame) {
+        test.Frames(1, frame == 0 ? 0.0 : 1.0 / 60.0);
+        EXPECT_FALSE(lamp.IsActive()) << "frame " << frame;
+    }
+}
+
 TEST(SampleWithoutTouchTest, ShowsNeitherTheControlsNorTheirSettings) {
     SampleWorld desk;
     desk.Tap(Key::Escape);
