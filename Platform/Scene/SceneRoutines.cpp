@@ -1,3 +1,4 @@
+#include "Platform/Base/ScopeExit.h"
 #include "Platform/Scene/Scene.h"
 
 namespace GravenfoldGames {
@@ -12,6 +13,8 @@ StartedRoutine Scene::StartRoutine(Component& owner, Routine routine) {
 }
 
 void Scene::Resume(RunningRoutine& running) {
+    // Also when it is started from a frame, a routine sees true poses.
+    const ScopeExit done([this, before = std::exchange(stepping, true)] { stepping = before; });
     try {
         running.routine.Resume();
         if (running.routine.IsDone()) running.progress->state = State::Finished;

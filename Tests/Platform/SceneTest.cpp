@@ -182,6 +182,21 @@ TEST_F(SceneTest, AnAwaitedRoutineRunsInPlaceAfterEachStep) {
     EXPECT_EQ(run->state, State::Finished);
 }
 
+Routine Locate(const SceneObject& object, Vec3& position) {
+    position = object.Position();
+    co_return;
+}
+
+TEST_F(SceneTest, ARoutineSeesTruePosesFromItsStart) {
+    Witness& owner = Spawn("a");
+    Settle();
+    owner.Object().SetShownPose({1, 0, 0}, IdentityRotation);
+    Vec3 seen(-1);
+    owner.StartRoutine(Locate(owner.Object(), seen));
+    EXPECT_EQ(seen, Vec3(0));
+    EXPECT_EQ(owner.Object().Position(), Vec3(1, 0, 0)) << "the frame that started it does not";
+}
+
 TEST_F(SceneTest, AnExceptionEndsARoutineAndItsCallersAndDestructionCancelsIt) {
     Witness& owner = Spawn("a");
     owner.SetEnabled(false);
