@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "Platform/Base/Math.h"
+#include "Platform/Base/Ref.h"
 
 namespace GravenfoldGames {
 
 class BoxCollider;
+class RigidBody;
 
 /// Two solid colliders have begun to touch.
 struct Contact {
@@ -31,10 +33,11 @@ protected:
 
 /// A component that derives from this hears of each solid collider of a body that comes into a trigger on its object
 /// or leaves it, also while it is disabled. A collider that is disabled or destroyed inside counts as leaving.
+/// So does one that passes to another body: `body` is always the one that it came in with.
 class TriggerListener {
 public:
-    virtual void OnOverlapBegin(BoxCollider& visitor) = 0;
-    virtual void OnOverlapEnd(BoxCollider& visitor) = 0;
+    virtual void OnOverlapBegin(BoxCollider& visitor, const Ref<RigidBody>& body) = 0;
+    virtual void OnOverlapEnd(BoxCollider& visitor, const Ref<RigidBody>& body) = 0;
 
 protected:
     ~TriggerListener() = default;

@@ -19,11 +19,10 @@ void ZAVT_BoundaryZone::OnDisable() {
     trackedCounts.clear();
 }
 
-void ZAVT_BoundaryZone::OnOverlapBegin(BoxCollider& visitor) {
-    RigidBody* body = visitor.Body();
+void ZAVT_BoundaryZone::OnOverlapBegin(BoxCollider&, const Ref<RigidBody>& body) {
     if (!IsActiveAndEnabled() || !body) return;
 
-    if (const int index = IndexOfTracked(body); index >= 0) {
+    if (const int index = IndexOfTracked(body.Get()); index >= 0) {
         ++trackedCounts[index];
     } else if (auto* helicopter = body->Object().Find<ZAVT_Helicopter>()) {
         trackedBodies.emplace_back(body);
@@ -32,8 +31,8 @@ void ZAVT_BoundaryZone::OnOverlapBegin(BoxCollider& visitor) {
     }
 }
 
-void ZAVT_BoundaryZone::OnOverlapEnd(BoxCollider& visitor) {
-    const int index = IndexOfTracked(visitor.Body());
+void ZAVT_BoundaryZone::OnOverlapEnd(BoxCollider&, const Ref<RigidBody>& body) {
+    const int index = IndexOfTracked(body.Get());
     if (index >= 0 && --trackedCounts[index] <= 0) Forget(index);
 }
 

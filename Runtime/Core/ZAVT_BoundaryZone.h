@@ -28,8 +28,8 @@ public:
 private:
     void OnEdit() override;
     void OnDisable() override;
-    void OnOverlapBegin(BoxCollider& visitor) override;
-    void OnOverlapEnd(BoxCollider& visitor) override;
+    void OnOverlapBegin(BoxCollider& visitor, const Ref<RigidBody>& body) override;
+    void OnOverlapEnd(BoxCollider& visitor, const Ref<RigidBody>& body) override;
 
     /// -1 for a body that is not inside. Forgets the destroyed bodies that it passes.
     int IndexOfTracked(const RigidBody* body);

@@ -12,8 +12,12 @@ using testing::ElementsAre;
 class Recorder final : public Component, public ContactListener, public TriggerListener {
 public:
     void OnContactBegin(const Contact& contact) override { contacts.push_back(contact); }
-    void OnOverlapBegin(BoxCollider& visitor) override { overlaps.push_back("+" + visitor.Object().Name()); }
-    void OnOverlapEnd(BoxCollider& visitor) override { overlaps.push_back("-" + visitor.Object().Name()); }
+    void OnOverlapBegin(BoxCollider& visitor, const Ref<RigidBody>&) override {
+        overlaps.push_back("+" + visitor.Object().Name());
+    }
+    void OnOverlapEnd(BoxCollider& visitor, const Ref<RigidBody>&) override {
+        overlaps.push_back("-" + visitor.Object().Name());
+    }
 
     std::vector<Contact> contacts;
     std::vector<std::string> overlaps;
@@ -219,6 +223,20 @@ TEST_F(PhysicsTest, TriggersReportRealOverlapForEachCollider) {
     body.Object().SetPosition({500, 0, 0});
     Step();
     EXPECT_THAT(recorder.overlaps, ElementsAre("+Crate", "+Tail", "-Tail", "-Crate"));
+}
+
+TEST_F(PhysicsTest, EveryListenerHearsAColliderComeBeforeItLeaves) {
+    struct Collector final : Component, TriggerListener {
+        void OnOverlapBegin(BoxCollider& visitor, const Ref<RigidBody>&) override { visitor.SetEnabled(false); }
+        void OnOverlapEnd(BoxCollider&, const Ref<RigidBody>&) override {}
+    };
+    SceneObject& zone = scene.CreateObject("Zone");
+    zone.Add<BoxCollider>({.isTrigger = true});
+    zone.Add<Collector>();
+    const Recorder& recorder = zone.Add<Recorder>();
+    Crate({});
+    Step();
+    EXPECT_THAT(recorder.overlaps, ElementsAre("+Crate", "-Crate"));
 }
 
 TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {

@@ -194,7 +194,7 @@ void Contacts::UpdateTriggers() {
 
 void Contacts::SetOverlapping(Pair& pair, bool overlapping) {
     if (std::exchange(pair.touching, overlapping) == overlapping) return;
-    triggerReports.push_back({pair.a.collider, pair.b.collider, overlapping});
+    triggerReports.push_back({pair.a.collider, pair.b.collider, pair.b.body->owner, overlapping});
 }
 
 void Contacts::ReportContacts() {
@@ -205,17 +205,20 @@ void Contacts::ReportContacts() {
     contactReports.clear();
 }
 
-// A listener that disables a collider comes back in here, and the inner call then works off the rest of the queue.
+// A listener that disables a collider comes back in here, and what it has to tell then waits its turn in the queue.
+// Told at once, the other listeners would hear a collider leave before it had come.
 void Contacts::ReportTriggers() {
-    while (triggersReported < triggerReports.size()) {
-        const TriggerReport report = triggerReports[triggersReported++];
+    if (std::exchange(reportingTriggers, true)) return;
+    for (std::size_t i = 0; i < triggerReports.size(); ++i) {
+        const TriggerReport report = triggerReports[i];
         if (!report.trigger || !report.visitor) continue;
         TellListeners<TriggerListener>(report.trigger->Object(), [&](TriggerListener& listener) {
-            report.entered ? listener.OnOverlapBegin(*report.visitor) : listener.OnOverlapEnd(*report.visitor);
+            report.entered ? listener.OnOverlapBegin(*report.visitor, report.body)
+                           : listener.OnOverlapEnd(*report.visitor, report.body);
         });
     }
     triggerReports.clear();
-    triggersReported = 0;
+    reportingTriggers = false;
 }
 
 }  // namespace GravenfoldGames::Detail

@@ -47,6 +47,7 @@ private:
     struct TriggerReport {
         Ref<BoxCollider> trigger;
         Ref<BoxCollider> visitor;
+        Ref<RigidBody> body;
         bool entered;
     };
 
@@ -65,7 +66,7 @@ private:
 
     std::vector<ContactReport> contactReports;
     std::vector<TriggerReport> triggerReports;
-    std::size_t triggersReported = 0;
+    bool reportingTriggers = false;
 };
 
 }  // namespace GravenfoldGames::Detail

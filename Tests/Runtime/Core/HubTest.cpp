@@ -189,6 +189,14 @@ TEST_F(BoundaryZoneTest, ReportsEachEntryOnceForEachZone) {
     EXPECT_THAT(entered, ElementsAre(Water, OutOfBounds, Water));
 }
 
+TEST_F(BoundaryZoneTest, ReportsTheNextEntryOfAnAircraftThatShedAPartInside) {
+    craft.Launch();
+    MoveTo(0);
+    craft.object.FindDescendant("Tail")->Add<RigidBody>();
+    for (float z : {0.0f, 50.0f, 0.0f}) MoveTo(z);
+    EXPECT_THAT(entered, ElementsAre(Water, Water));
+}
+
 TEST_F(BoundaryZoneTest, ForgetsWhoIsInsideWhenDisabled) {
     craft.Launch();
     MoveTo(0);
