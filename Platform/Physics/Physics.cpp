@@ -12,12 +12,14 @@ namespace {
 /// Reports each solid collider that the cast meets. Without a radius it is a ray.
 template <class Report>
 void Sweep(Detail::Simulation& simulation, const Cast& cast, std::optional<float> radius, Report report) {
+    constexpr float Endless = 1e9f;  // m; the bounds of a far longer path lose its origin to rounding
+    const btScalar length = std::min(cast.length, Endless);
     const btVector3 origin = ToBullet(cast.origin);
     const btVector3 direction = ToBullet(cast.direction);
-    simulation.ForEachAlong(origin, origin + direction * cast.length, radius.value_or(0.0f), [&](const Shape& shape) {
+    simulation.ForEachAlong(origin, origin + direction * length, radius.value_or(0.0f), [&](const Shape& shape) {
         if (shape.isTrigger || (shape.layerBit & cast.layers) == 0) return;
-        const auto distance = radius ? shape.SphereDistance(origin, direction, cast.length, *radius)
-                                     : shape.RayDistance(origin, direction, cast.length);
+        const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
+                                     : shape.RayDistance(origin, direction, length);
         if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
     });
 }

@@ -20,7 +20,7 @@ class Simulation;
 struct Cast {
     Vec3 origin{0.0f};
     Vec3 direction = Axis::Down;  ///< of length 1
-    float length = 0.0f;          ///< m
+    float length = 0.0f;          ///< m; may be infinite
     LayerMask layers = AllLayers;
 };
 

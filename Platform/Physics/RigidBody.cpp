@@ -93,6 +93,7 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
+    state->teleported = true;  // it will not hear if it is moved before the simulation next looks
     state->simulation->Halt(*state);
 }
 

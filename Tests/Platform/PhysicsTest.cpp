@@ -258,6 +258,14 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
 
     body.Object().SetPosition({300, 5, 0});
     EXPECT_THAT(hitOf({.origin = {300, 60, 0}, .length = 100}), Pair("Crate", 54)) << "without a step in between";
+
+    body.SetEnabled(false);
+    body.Object().SetPosition({200, 5, 0});
+    EXPECT_THAT(hitOf({.origin = {200, 60, 0}, .length = 100}), Pair("Crate", 54)) << "moved as soon as disabled";
+
+    for (float endless : {std::numeric_limits<float>::max(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = endless}), Pair("Net", 39.5f)) << endless;
+    }
 }
 
 TEST_F(PhysicsTest, SpheresTouchFacesAndEdgesAndFillTheirBuffer) {
