@@ -187,6 +187,23 @@ TEST_F(PhysicsTest, AnAirframeRestsWithoutCreepOrJitter) {
     EXPECT_THAT(body.Rotation() * Axis::Forward, IsNear(nose, 1e-3f));
 }
 
+TEST(NonFiniteBodyTest, HarmsNoOtherBody) {
+    // What the bad bounds would spoil depends on their place among the others.
+    for (int lost = 0; lost < 8; ++lost) {
+        TestWorld test;
+        for (int i = 0; i < 24; ++i) {
+            SceneObject& cube = CreateCube(test.scene, "Cube", {{10 * i, 0, 0}});
+            RigidBody& body = cube.Add<RigidBody>(Floating);
+            if (i == lost) body.SetLinearVelocity(Vec3(std::numeric_limits<float>::quiet_NaN()));
+            test.Step();
+        }
+        for (int i = 0; i < 24; ++i) {
+            const auto hit = test.world.Service<Physics>().CastRay({.origin = {10 * i, 5, 0}, .length = 5});
+            EXPECT_EQ(hit.has_value(), i != lost) << "body " << i << ", with " << lost << " lost";
+        }
+    }
+}
+
 TEST_F(PhysicsTest, NothingPassesThroughTheGroundOrAThinRoofAt100MetresPerSecond) {
     AddGround();
     CreateCube(scene, "Roof", {.position = {0, 20, 300}, .scale = {1000, 0.2f, 100}});

@@ -1,5 +1,7 @@
 #include "Platform/Physics/Internal/Broadphase.h"
 
+#include <cmath>
+
 namespace GravenfoldGames::Detail {
 
 bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
@@ -13,6 +15,9 @@ bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
         room.Expand({Slack, Slack, Slack});
         room.SignedExpand(velocity * LookAhead);
     }
+    // Bounds that are not finite would corrupt the tree for every shape. Nothing can touch such a shape anyway.
+    if (!std::isfinite(room.Lengths().length2())) room = btDbvtVolume::FromCR({0, 0, 0}, 0);
+
     if (shape.leaf) {
         tree.update(shape.leaf, room);
     } else {
