@@ -108,6 +108,21 @@ TEST_F(PhysicsTest, CentreOfMassFollowsTheSolidColliders) {
     EXPECT_EQ(body.LocalCenterOfMass(), Vec3(0));
 }
 
+TEST_F(PhysicsTest, APartMayCastWhileItIsTakenOffItsBody) {
+    struct Sensor final : Component {
+        void OnMoved() override { GetScene().Service<Physics>().CastRay({}); }
+    };
+    RigidBody& body = Crate({}, Floating);
+    SceneObject& pod = body.Object().CreateChild("Pod", {{0, 0, 9}});
+    pod.Add<BoxCollider>();
+    pod.Add<Sensor>();
+    pod.CreateChild("Fin").Add<BoxCollider>();
+    Step();
+
+    pod.SetParent(nullptr);
+    EXPECT_EQ(body.LocalCenterOfMass(), Vec3(0));
+}
+
 TEST_F(PhysicsTest, FramesSeeAPoseBetweenStepsThatNeverFeedsBack) {
     RigidBody& late = Crate({}, Floating);
     RigidBody& early = Crate({{50, 0, 0}}, Floating);

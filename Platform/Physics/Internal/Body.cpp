@@ -17,7 +17,8 @@ const btVector3 One(1, 1, 1);
 /// rounding far from the origin would unbalance the body.
 btTransform BoxInObject(const BoxCollider& collider, const SceneObject& bodyObject) {
     Transform box{.position = collider.Center()};
-    for (const SceneObject* object = &collider.Object(); object != &bodyObject; object = object->Parent()) {
+    // A collider that was just taken off the body may not have heard of it yet. When it does, the body is rebuilt.
+    for (const SceneObject* object = &collider.Object(); object && object != &bodyObject; object = object->Parent()) {
         box = object->TrueLocalTransform() * box;
     }
     box.position *= bodyObject.TrueWorldTransform().scale;
