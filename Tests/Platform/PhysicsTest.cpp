@@ -202,6 +202,19 @@ TEST_F(PhysicsTest, AnAirframeRestsWithoutCreepOrJitter) {
     EXPECT_THAT(body.Rotation() * Axis::Forward, IsNear(nose, 1e-3f));
 }
 
+TEST_F(PhysicsTest, SkidsStayOnTopOfAThinRoof) {
+    CreateCube(scene, "Roof", {.position = {0, -0.1f, 0}, .scale = {1000, 0.2f, 100}});
+    std::vector<RigidBody*> bodies;
+    for (float speed = 5; speed <= 100; speed += 5) {
+        bodies.push_back(&Airframe({{speed * 4, 1, 0}}));
+        bodies.back()->SetLinearVelocity({0, -speed, 0});
+    }
+    RunFor(2);
+    for (const RigidBody* body : bodies) {
+        for (const SceneObject* part : body->Object().Children()) EXPECT_GT(part->Position().y, 0) << part->Name();
+    }
+}
+
 TEST(NonFiniteBodyTest, HarmsNoOtherBody) {
     // What the bad bounds would spoil depends on their place among the others.
     for (int lost = 0; lost < 8; ++lost) {

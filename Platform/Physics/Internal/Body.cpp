@@ -67,12 +67,10 @@ void Body::Rebuild() {
 void Body::ComputeMass() {
     btScalar volume = 0;
     btVector3 centre = Zero;
-    core = nullptr;
     for (Shape* shape : shapes) {
         shape->inBody = BoxInObject(shape->collider, owner.Object());
         volume += SolidVolume(*shape);
         centre += shape->inBody.getOrigin() * SolidVolume(*shape);
-        if (SolidVolume(*shape) > 0 && (!core || shape->Stoutness() > core->Stoutness())) core = shape;
     }
 
     btVector3 inertia = One;

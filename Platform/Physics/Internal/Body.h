@@ -52,7 +52,6 @@ struct Body {
     Transform previousPose;  ///< of the object, before the latest step
     btTransform objectInPrincipal = btTransform::getIdentity();
     std::vector<Shape*> shapes;
-    const Shape* core = nullptr;  ///< the stoutest solid shape
     btRigidBody bullet;
 
 private:

@@ -126,33 +126,33 @@ void Simulation::Advance() {
 }
 
 void Simulation::Move(Body& body) {
-    const btVector3 coreBefore = body.core ? body.core->world.getOrigin() : btVector3(0, 0, 0);
     body.IntegratePose();
+    for (const Shape* shape : body.shapes) {
+        if (body.dynamic && !shape->isTrigger) StopShortOfScenery(body, *shape);
+    }
     body.PlaceShapes();
-    if (body.dynamic && body.core) StopShortOfScenery(body, coreBefore);
 
     body.WritePoseToObject();
     for (Shape* shape : body.shapes) File(*shape);
 }
 
-// Contacts are found by overlap, so a fast body could step right over a thin wall. One whose middle would cross a face
-// is held back to where it overlaps that face. It keeps its velocity, and the next step finds an ordinary contact.
-void Simulation::StopShortOfScenery(Body& body, const btVector3& coreBefore) {
-    const btScalar reach = body.core->Stoutness();
-    const btVector3 coreAfter = body.core->world.getOrigin();
-    const btScalar travel = coreAfter.distance(coreBefore);
-    if (travel <= reach) return;
+// Contacts are found by overlap, so a fast body could step right over a thin wall, or put a skid through it. If the
+// middle of a part would cross a face, the body is held back to where that part overlaps the face. It keeps its
+// velocity, and the next step finds an ordinary contact.
+void Simulation::StopShortOfScenery(Body& body, const Shape& part) {
+    const btScalar reach = part.Stoutness();
+    const btVector3 before = part.world.getOrigin();
+    const btVector3 after = body.bullet.getWorldTransform() * part.inBody.getOrigin();
+    const btScalar travel = after.distance(before);
+    if (travel <= reach || reach == 0) return;
 
-    const btVector3 direction = (coreAfter - coreBefore) / travel;
+    const btVector3 direction = (after - before) / travel;
     btScalar allowed = travel;
-    scenery.ForEachNear(BoundsOfPath(coreBefore, coreAfter, 0), [&](const Shape& shape) {
-        const auto distance = shape.isTrigger ? std::nullopt : shape.RayDistance(coreBefore, direction, travel);
+    scenery.ForEachNear(BoundsOfPath(before, after, 0), [&](const Shape& shape) {
+        const auto distance = shape.isTrigger ? std::nullopt : shape.RayDistance(before, direction, travel);
         if (distance) allowed = std::clamp<btScalar>(*distance - reach / 2, 0, allowed);
     });
-    if (allowed == travel) return;
-
     body.bullet.getWorldTransform().getOrigin() -= direction * (travel - allowed);
-    body.PlaceShapes();
 }
 
 void Simulation::ShowBodies(float stepFraction01) {

@@ -54,7 +54,7 @@ private:
     void Detach(Shape& shape);
     void File(Shape& shape);
     void Move(Body& body);
-    void StopShortOfScenery(Body& body, const btVector3& coreBefore);
+    void StopShortOfScenery(Body& body, const Shape& part);
 
     std::vector<Body*> awakeBodies;
     std::vector<Shape*> staleShapes;
