@@ -202,6 +202,51 @@ TEST_F(PhysicsTest, AnAirframeRestsWithoutCreepOrJitter) {
     EXPECT_THAT(body.Rotation() * Axis::Forward, IsNear(nose, 1e-3f));
 }
 
+TEST_F(PhysicsTest, FrictionHoldsOnASlopeUpToItsAngleAndLetsGoAtLiftOff) {
+    float x = 0;
+    for (float degrees : {8.0f, 29.0f, 33.0f}) {
+        const Quat slope = Euler(degrees, 0, 0);
+        CreatePlane(scene, "Slope", {{x += 100, 0, 0}, slope, {5, 1, 100}});
+        RigidBody& body = Airframe({{x, 0, 0}, slope * Euler(0, 90, 0)});
+        RunFor(3);
+        const Vec3 position = body.Position();
+        const float speed = glm::length(body.LinearVelocity());
+        RunFor(10);
+
+        const float slip = 9.81f * (std::sin(degrees * DegToRad) - 0.6f * std::cos(degrees * DegToRad));  // m/s²
+        if (slip > 0) {
+            EXPECT_NEAR(glm::length(body.LinearVelocity()) - speed, slip * 10, 0.1f);
+            continue;
+        }
+        EXPECT_THAT(body.Position(), IsNear(position, 1e-3f)) << degrees;
+        body.AddAcceleration({0, 9.81f + 5, 0});
+        Step();
+        EXPECT_THAT(body.LinearVelocity(), IsNear(Vec3(0, 0.1f, 0), 0.005f)) << degrees;
+    }
+}
+
+TEST_F(PhysicsTest, ATwistedStackStandsStill) {
+    AddGround();
+    RigidBody* top = nullptr;
+    for (float i = 0; i < 4; ++i) top = &Crate({{0.03f * i, 0.5f + 1.01f * i, 0}, Euler(0, 40 * i, 0)}, {}, Vec3(1));
+    RunFor(5);
+    const Vec3 position = top->Position();
+    EXPECT_NEAR(position.y, 3.5f, 0.02f);
+    for (int i = 0; i < 500; ++i) {
+        Step();
+        ASSERT_THAT(top->Position(), IsNear(position, 2e-3f)) << "in step " << i;
+    }
+}
+
+TEST_F(PhysicsTest, ATeleportLeavesItsContactsBehind) {
+    CreateCube(scene, "Roof", {.position = {0, 20, 0}, .scale = {20, 1, 20}});
+    RigidBody& body = Crate({{0, 21.5f, 0}});
+    RunFor(1);
+    body.Object().SetPosition({0, 5, 0});
+    Step();
+    EXPECT_NEAR(body.Position().y, 5 - 9.81f * 0.02f * 0.02f, 1e-4f);
+}
+
 TEST_F(PhysicsTest, SkidsStayOnTopOfAThinRoof) {
     CreateCube(scene, "Roof", {.position = {0, -0.1f, 0}, .scale = {1000, 0.2f, 100}});
     std::vector<RigidBody*> bodies;

@@ -14,6 +14,7 @@ namespace {
 constexpr btScalar Friction = 0.6;
 constexpr btScalar BreakingDistance = 0.02;  ///< m; a contact point is kept until it has parted or slid this far
 constexpr btScalar RestingDepth = 0.002;     ///< m of overlap that is left alone, so that a resting contact holds
+constexpr btScalar RestingPlay = 0.002;      ///< m more that is neither closed nor undone, or a stack would rock
 constexpr btScalar PushOutShare = 0.4;       ///< of any deeper overlap, per step
 
 /// Hands `result` the points in which two boxes overlap.
@@ -38,6 +39,41 @@ bool Overlap(const Shape& a, const Shape& b) {
     DetectOverlap(a, b, result);
     return result.found;
 }
+
+/// Brings the points that a pair has kept from earlier steps into line with the overlap that is found now.
+class ManifoldUpdate final : public btManifoldResult {
+public:
+    using btManifoldResult::btManifoldResult;
+
+    void addContactPoint(const btVector3& normal, const btVector3& onB, btScalar distance) override {
+        deepest = std::min(deepest, distance);
+        if (!IsSpare(onB + normal * distance, distance)) btManifoldResult::addContactPoint(normal, onB, distance);
+    }
+
+    /// A kept point knows only its depth along its normal. After a teleport straight through the other shape, it
+    /// would take that for an overlap and pull the body back.
+    void DropOutdatedPoints() {
+        for (int i = m_manifoldPtr->getNumContacts() - 1; i >= 0; --i) {
+            if (m_manifoldPtr->getContactPoint(i).getDistance() < deepest - BreakingDistance) {
+                m_manifoldPtr->removeContactPoint(i);
+            }
+        }
+    }
+
+private:
+    /// Two faces can meet in more corners than a manifold holds. Were those to take turns, the body would never rest.
+    bool IsSpare(const btVector3& onA, btScalar distance) const {
+        if (m_manifoldPtr->getNumContacts() < MANIFOLD_CACHE_SIZE) return false;
+        for (int i = 0; i < MANIFOLD_CACHE_SIZE; ++i) {
+            const btManifoldPoint& kept = m_manifoldPtr->getContactPoint(i);
+            if (kept.getPositionWorldOnA().distance(onA) < BreakingDistance) return false;
+            if (distance < kept.getDistance() - RestingDepth - RestingPlay) return false;
+        }
+        return true;
+    }
+
+    btScalar deepest = 0;
+};
 
 bool IsDynamic(const Shape& shape) {
     return shape.body && shape.body->dynamic;
@@ -138,13 +174,16 @@ void Contacts::Collide(Pair& pair) {
     const btRigidBody& bodyB = BulletBodyOf(pair.b);
     const btCollisionObjectWrapper wrapperA(nullptr, nullptr, &bodyA, bodyA.getWorldTransform(), -1, -1);
     const btCollisionObjectWrapper wrapperB(nullptr, nullptr, &bodyB, bodyB.getWorldTransform(), -1, -1);
-    btManifoldResult result(&wrapperA, &wrapperB);
-    result.setPersistentManifold(&pair.manifold);
+    ManifoldUpdate update(&wrapperA, &wrapperB);
+    update.setPersistentManifold(&pair.manifold);
 
-    DetectOverlap(pair.a, pair.b, result);
-    result.refreshContactPoints();
+    update.refreshContactPoints();
+    DetectOverlap(pair.a, pair.b, update);
+    update.DropOutdatedPoints();
     for (int i = 0; i < pair.manifold.getNumContacts(); ++i) {
-        pair.manifold.getContactPoint(i).m_combinedFriction = Friction;
+        btManifoldPoint& point = pair.manifold.getContactPoint(i);
+        point.m_combinedFriction = Friction;
+        point.m_distance1 += std::clamp<btScalar>(-point.m_distance1 - RestingDepth, 0, RestingPlay);
     }
 }
 
@@ -160,9 +199,7 @@ void Contacts::RunSolver(int iterations) {
     info.m_splitImpulsePenetrationThreshold = 0;
     info.m_erp2 = PushOutShare;
 
-    // The solver finds the bodies through the manifolds, so those in free flight cost it nothing.
-    solver.solveGroup(nullptr, 0, manifolds.data(), static_cast<int>(manifolds.size()), nullptr, 0, info, nullptr,
-                      nullptr);
+    solver.Solve(manifolds, info);
 }
 
 void Contacts::NoteContact(const Pair& pair) {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
-#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
 
 #include "Platform/Physics/Contact.h"
 #include "Platform/Physics/Internal/Body.h"
+#include "Platform/Physics/Internal/Solver.h"
 
 namespace GravenfoldGames::Detail {
 
@@ -61,7 +61,7 @@ private:
     std::pmr::map<std::pair<std::uint64_t, std::uint64_t>, Pair> pairs{&pairStorage};  ///< by the shapes' serials
 
     btRigidBody scenery;  ///< stands in for every shape without a body
-    btSequentialImpulseConstraintSolver solver;
+    Solver solver;
     std::vector<btPersistentManifold*> manifolds;
 
     std::vector<ContactReport> contactReports;
