@@ -54,9 +54,9 @@ ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
     return rig.Add<ZAVT_CameraManager>({
         .cam = rig.Add<Camera>({.nearDistance = 0.25f, .farDistance = 6500.0f}),
         .chase = rig.Add<ZAVT_ChaseCamera>({
-            .anchorOffset = {0.0f, 2.6f, -12.5f},
-            .positionRate = 5.0f,
-            .lookAheadByVelocity = 0.35f,
+            .anchorOffset = {0.0f, 2.1f, -12.5f},
+            .positionRate = 6.0f,
+            .lookAheadByVelocity = 0.24f,  // more would push a climbing aircraft out of the middle
             .baseFov = 56.0f,
             .maxFov = 62.0f,
             .fovAirspeedMax = 35.0f,
