@@ -45,6 +45,9 @@ private:
 
 [[noreturn]] void ThrowNotLive();
 
+template <class From, class To>
+concept PointerConvertsTo = std::convertible_to<From*, To*>;
+
 }  // namespace Detail
 
 /// Anything that a `Ref` can name and that can subscribe to an `Event`. A bare one serves as a scope for subscriptions.
@@ -80,9 +83,8 @@ public:
         if (object) lifeline = static_cast<const Tracked*>(object)->lifeline;
     }
 
-    template <class Derived>
-    requires std::convertible_to<Derived*, T*> Ref(const Ref<Derived>& other)
-        : target(other.Get()), lifeline(other.lifeline) {}
+    template <Detail::PointerConvertsTo<T> Derived>
+    Ref(const Ref<Derived>& other) : target(other.Get()), lifeline(other.lifeline) {}
 
     /// The target, or null when the reference is empty or dead. Good until the end of the frame.
     T* Get() const { return lifeline.IsAlive() ? target : nullptr; }

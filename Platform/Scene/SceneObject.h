@@ -20,6 +20,9 @@ concept HasSettings = requires {
     typename T::Settings;
 };
 
+template <class T>
+concept HasNoSettings = !HasSettings<T>;
+
 /// A named place in the scene's tree that carries components.
 class SceneObject final : public Tracked {
 public:
@@ -85,8 +88,10 @@ public:
     }
 
     /// For a component without `Settings`, whose constructor receives the arguments.
-    template <class T, class... Args>
-    requires(!HasSettings<T>) T& Add(Args&&... args) { return Emplace<T>(std::forward<Args>(args)...); }
+    template <HasNoSettings T, class... Args>
+    T& Add(Args&&... args) {
+        return Emplace<T>(std::forward<Args>(args)...);
+    }
 
     /// The first component that is a T, which may be a base class or an interface; null if there is none.
     template <class T>
