@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 
 #include "Platform/Base/Insider.h"
@@ -88,34 +87,35 @@ private:
     template <class T>
     static constexpr Hooks HooksOf() {
         using Inherited = void (Component::*)();
+        Hooks hooks;
         // clang-format off
-        return {.firstFrame  = !requires { { &T::OnFirstFrame }  -> std::same_as<Inherited>; },
-                .physicsStep = !requires { { &T::OnPhysicsStep } -> std::same_as<Inherited>; },
-                .frame       = !requires { { &T::OnFrame }       -> std::same_as<Inherited>; },
-                .afterFrame  = !requires { { &T::OnAfterFrame }  -> std::same_as<Inherited>; },
-                .moved       = !requires { { &T::OnMoved }       -> std::same_as<Inherited>; }};
-// clang-format on
-}  // namespace GravenfoldGames
+        hooks.firstFrame = !requires { Inherited{&T::OnFirstFrame}; };
+        hooks.physicsStep = !requires { Inherited{&T::OnPhysicsStep}; };
+        hooks.frame = !requires { Inherited{&T::OnFrame}; };
+        hooks.afterFrame = !requires { Inherited{&T::OnAfterFrame}; };
+        hooks.moved = !requires { Inherited{&T::OnMoved}; };
+        // clang-format on
+        return hooks;
+    }
 
-/// What the scene knows of a component and has told it so far.
-struct LifeCycle {
-    std::uint64_t serial = 0;  ///< place in the order of creation
-    int executionOrder = 0;
-    Hooks hooks{};
-    bool enabled = true;
-    bool objectActive = false;  ///< in the hierarchy
-    bool created = false;
-    bool running = false;  ///< between `OnEnable` and `OnDisable`
-    bool awaitsFirstFrame = false;
-    bool hadFirstFrame = false;
-    bool doomed = false;
-    bool dying = false;  ///< the frame has ended and its destruction has begun
+    /// What the scene knows of a component and has told it so far.
+    struct LifeCycle {
+        std::uint64_t serial = 0;  ///< place in the order of creation
+        int executionOrder = 0;
+        Hooks hooks{};
+        bool enabled = true;
+        bool objectActive = false;  ///< in the hierarchy
+        bool created = false;
+        bool running = false;  ///< between `OnEnable` and `OnDisable`
+        bool awaitsFirstFrame = false;
+        bool hadFirstFrame = false;
+        bool doomed = false;
+        bool dying = false;  ///< the frame has ended and its destruction has begun
+    };
+
+    SceneObject* owningObject = nullptr;
+    Scene* owningScene = nullptr;
+    LifeCycle lifeCycle;
 };
-
-SceneObject* owningObject = nullptr;
-Scene* owningScene = nullptr;
-LifeCycle lifeCycle;
-}
-;
 
 }  // namespace GravenfoldGames
