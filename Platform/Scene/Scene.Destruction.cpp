@@ -1,6 +1,6 @@
-#include <algorithm>
-
 #include "Platform/Scene/Scene.h"
+
+#include <algorithm>
 
 namespace GravenfoldGames {
 

@@ -1,5 +1,6 @@
-#include "Platform/Base/ScopeExit.h"
 #include "Platform/Scene/Scene.h"
+
+#include "Platform/Base/ScopeExit.h"
 
 namespace GravenfoldGames {
 
