@@ -73,13 +73,13 @@ MeshQueue::UploadedMesh::UploadedMesh(const Mesh& mesh) {
     SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), Per::Vertex);
 }
 
-void MeshQueue::Gather(const Stage& stage, const View& view, int qualityLevel) {
+void MeshQueue::Gather(const Stage& stage, const View& view) {
     std::erase_if(uploaded, [](const auto& entry) { return entry.first.use_count() == 1; });
 
     items.clear();
     for (const MeshInstance* instance : stage.All<MeshInstance>()) {
         const MeshInstance::Settings& look = instance->Look();
-        if (!look.mesh || look.minQuality > qualityLevel || (look.translucent && look.tint.a <= 0.0f)) continue;
+        if (!look.mesh || (look.translucent && look.tint.a <= 0.0f)) continue;
 
         const UploadedMesh& mesh = uploaded.try_emplace(look.mesh, *look.mesh).first->second;
         const Item item = Describe(*instance, mesh.vertexArray, view.Eye().position);

@@ -31,7 +31,7 @@ public:
     /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()` and `PlacedNormal()`.
     static const std::string_view VertexInputs;
 
-    void Gather(const Stage& stage, const View& view, int qualityLevel);
+    void Gather(const Stage& stage, const View& view);
     std::span<const Item> Items() const { return items; }
 
     /// Draws the chosen items, one call for each run of like ones. `prepare` sets the state for a run.

@@ -33,7 +33,7 @@ void Renderer::AdaptTo(int qualityLevel, Pixels size) {
 void Renderer::DrawScene(const View& view) {
     const Stage& stage = scene.Service<Stage>();
     const Sky::Settings sky = stage.All<Sky>().empty() ? Sky::Settings{} : stage.All<Sky>().front()->Look();
-    queue.Gather(stage, view, passes->level);
+    queue.Gather(stage, view);
     passes->particles.Gather(stage, view);
 
     glFrontFace(GL_CW);

@@ -30,7 +30,6 @@ public:
         /// Of faces that lie in one plane the higher layer shows, from any distance: grass 0, tarmac 1, paint 2.
         int layer = 0;
 
-        int minQuality = 0;    ///< the lowest quality level at which it is drawn
         float gloss01 = 0.0f;  ///< how much it mirrors the sun and the sky
         float grain01 = 0.0f;  ///< how mottled it is, as grass and concrete are; for level surfaces that stay put
     };
