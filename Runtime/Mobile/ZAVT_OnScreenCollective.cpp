@@ -31,11 +31,7 @@ void ZAVT_OnScreenCollective::OnPointerDrag(Vec2 pixel) {
 }
 
 void ZAVT_OnScreenCollective::PlaceHandle() const {
-    if (!settings.handle || !self) return;
-
-    Vec2 place = ZAVT_OnScreenGeometry::LocalOf(*settings.handle, *self);
-    place.y = self->Bounds().Center().y + value * settings.travel;
-    ZAVT_OnScreenGeometry::PlaceAtLocal(*settings.handle, *self, place);
+    if (settings.handle && self) ZAVT_OnScreenGeometry::SlideTo(*settings.handle, *self, 1, value * settings.travel);
 }
 
 }  // namespace GravenfoldGames::ZAVT::Mobile

@@ -21,6 +21,13 @@ inline void PlaceAtLocal(LayoutRect& child, const LayoutRect& parent, Vec2 local
     child.SetAnchoredPosition(local - AnchorPointLocal(child, parent));
 }
 
+/// Puts the child that far from the parent's centre along one axis (0 is x, 1 is y), and leaves the other alone.
+inline void SlideTo(LayoutRect& child, const LayoutRect& parent, int axis, float fromCenter) {
+    Vec2 place = LocalOf(child, parent);
+    place[axis] = parent.Bounds().Center()[axis] + fromCenter;
+    PlaceAtLocal(child, parent, place);
+}
+
 }  // namespace ZAVT_OnScreenGeometry
 
 }  // namespace GravenfoldGames::ZAVT::Mobile

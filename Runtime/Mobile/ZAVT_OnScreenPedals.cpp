@@ -42,11 +42,7 @@ void ZAVT_OnScreenPedals::Deflect(float deflection) {
 }
 
 void ZAVT_OnScreenPedals::PlaceHandle() const {
-    if (!settings.handle || !self) return;
-
-    Vec2 place = ZAVT_OnScreenGeometry::LocalOf(*settings.handle, *self);
-    place.x = self->Bounds().Center().x + value * settings.travel;
-    ZAVT_OnScreenGeometry::PlaceAtLocal(*settings.handle, *self, place);
+    if (settings.handle && self) ZAVT_OnScreenGeometry::SlideTo(*settings.handle, *self, 0, value * settings.travel);
 }
 
 }  // namespace GravenfoldGames::ZAVT::Mobile
