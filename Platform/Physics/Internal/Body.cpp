@@ -41,13 +41,21 @@ btVector3 Damped(const btVector3& velocity, float damping) {
     return velocity * std::max<btScalar>(0, 1 - damping * Step);
 }
 
+/// Where its present velocities take a body in that time.
+btTransform PoseAfter(const btRigidBody& body, btScalar seconds) {
+    btTransform pose;
+    btTransformUtil::integrateTransform(body.getWorldTransform(), body.getLinearVelocity(), body.getAngularVelocity(),
+                                        seconds, pose);
+    return pose;
+}
+
 }  // namespace
 
 Body::Body(RigidBody& component) : owner(component), bullet(0, nullptr, nullptr) {}
 
 void Body::Rebuild() {
     // A body that has only changed its shape flies on from its exact pose, and keeps its interpolation.
-    btTransform objectPose = bullet.getWorldTransform() * objectInPrincipal;
+    btTransform objectPose = ObjectPose();
     if (std::exchange(teleported, false) || !dynamic) {
         previousPose = owner.Object().TrueWorldTransform();
         objectPose = ToBullet(previousPose);
@@ -109,7 +117,7 @@ void Body::IntegrateVelocity() {
         const btScalar limit = std::max(owner.MaxAngularVelocity(), 0.0f);
         if (next.angular.length2() > limit * limit) next.angular *= limit / next.angular.length();
     } else if (destination) {
-        next.linear = (ToBullet(*destination) - (bullet.getWorldTransform() * objectInPrincipal).getOrigin()) / Step;
+        next.linear = (ToBullet(*destination) - ObjectPose().getOrigin()) / Step;
     }
 
     bullet.setLinearVelocity(next.linear);
@@ -119,10 +127,7 @@ void Body::IntegrateVelocity() {
 }
 
 void Body::IntegratePose() {
-    btTransform next;
-    btTransformUtil::integrateTransform(bullet.getWorldTransform(), bullet.getLinearVelocity(),
-                                        bullet.getAngularVelocity(), Step, next);
-    bullet.setWorldTransform(next);
+    bullet.setWorldTransform(PoseAfter(bullet, Step));
     bullet.updateInertiaTensor();
 }
 
@@ -134,7 +139,7 @@ void Body::WritePoseToObject() {
     SceneObject& object = owner.Object();
     previousPose = object.TrueWorldTransform();
     if (dynamic) {
-        const btTransform pose = bullet.getWorldTransform() * objectInPrincipal;
+        const btTransform pose = ObjectPose();
         object.SetSimulatedPose(FromBullet(pose.getOrigin()), FromBullet(pose.getRotation()));
     } else if (destination) {
         object.SetSimulatedPose(*destination, previousPose.rotation);
@@ -151,10 +156,7 @@ void Body::Show(float stepFraction01) {
         object.SetShownPose(Lerp(previousPose.position, latest.position, stepFraction01),
                             Slerp(previousPose.rotation, latest.rotation, stepFraction01));
     } else {
-        btTransform ahead;
-        btTransformUtil::integrateTransform(bullet.getWorldTransform(), bullet.getLinearVelocity(),
-                                            bullet.getAngularVelocity(), Step * stepFraction01, ahead);
-        ahead *= objectInPrincipal;
+        const btTransform ahead = PoseAfter(bullet, Step * stepFraction01) * objectInPrincipal;
         object.SetShownPose(FromBullet(ahead.getOrigin()), FromBullet(ahead.getRotation()));
     }
 }

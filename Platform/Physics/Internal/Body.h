@@ -55,6 +55,7 @@ struct Body {
     btRigidBody bullet;
 
 private:
+    btTransform ObjectPose() const { return bullet.getWorldTransform() * objectInPrincipal; }
     void ComputeMass();
 };
 
