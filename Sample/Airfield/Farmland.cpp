@@ -64,11 +64,11 @@ void DrawFields(MeshBuilder& ground, Plot plot, Random& random) {
     }
 }
 
+}  // namespace
+
 bool IsOnAirfield(const Vec3& point) {
     return std::abs(point.x) <= Layout::AirfieldReach.x && std::abs(point.z) <= Layout::AirfieldReach.y;
 }
-
-}  // namespace
 
 Vec3 PlotCorner(int east, int north) {
     constexpr float MostAskew = 38.0f;  // m

@@ -44,10 +44,9 @@ Prop Oak(const Color& leaves) {
 bool IsOpenCountry(const Vec3& spot) {
     constexpr float Verge = 9.0f;  // m from the middle of a road
     const Vec3 fromVillage = glm::abs(spot - VillageCenter);
-    const bool onAirfield = std::abs(spot.x) < AirfieldReach.x && std::abs(spot.z) < AirfieldReach.y;
     const bool onRoad = fromVillage.z < Verge || std::abs(spot.x - AirfieldReach.x) < Verge;
     const bool inVillage = fromVillage.x < VillageReach.x && fromVillage.z < VillageReach.y;
-    return !onAirfield && !onRoad && !inVillage && !IsInLake(spot);
+    return !IsOnAirfield(spot) && !onRoad && !inVillage && !IsInLake(spot);
 }
 
 class Forester {
