@@ -1,5 +1,7 @@
 #include "ZAVT_QA/ZAVT_TestHarness.h"
 
+#include <functional>
+
 #include "Platform/Base/Version.h"
 
 namespace GravenfoldGames::ZAVT::QA {

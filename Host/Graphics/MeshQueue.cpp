@@ -1,5 +1,7 @@
 #include "Host/Graphics/MeshQueue.h"
 
+#include <tuple>
+
 namespace GravenfoldGames::Host {
 
 const std::string_view MeshQueue::VertexInputs = R"(

@@ -2,7 +2,6 @@
 
 #include <numeric>
 #include <stdexcept>
-#include <utility>
 
 namespace GravenfoldGames {
 

@@ -1,7 +1,7 @@
 #include <numbers>
 
 #include "Platform/Media/MeshBuilder.h"
-#include "Tests/Support/WorldTest.h"
+#include "Tests/Support/Matchers.h"
 
 namespace GravenfoldGames {
 namespace {

@@ -1,7 +1,7 @@
 #include <map>
 
 #include "Platform/UI/FadeGroup.h"
-#include "Runtime/Demo/ZAVT_SettingsPanel.h"
+#include "Runtime/Mobile/ZAVT_MobileControls.h"
 #include "Runtime/UI/ZAVT_HUDManager.h"
 #include "Tests/Sample/SampleTest.h"
 

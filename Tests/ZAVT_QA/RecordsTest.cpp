@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Tests/Support/TemporaryDirectory.h"
-#include "Tests/Support/WorldTest.h"
 #include "ZAVT_QA/NamedMembers.h"
 #include "ZAVT_QA/Waits.h"
 #include "ZAVT_QA/ZAVT_SuiteBaseline.h"
