@@ -11,8 +11,10 @@ namespace GravenfoldGames {
 
 /// Models a mesh in code:
 ///
-///     MeshBuilder().Paint(bark).Cylinder({0, 0, 0}, {0, 2, 0}, 0.3f).Paint(leaves).Cone({0, 2, 0}, {0, 7, 0},
-///     2).Build()
+///     MeshBuilder()
+///         .Paint(bark).Cylinder({0, 0, 0}, {0, 2, 0}, 0.3f)
+///         .Paint(leaves).Cone({0, 2, 0}, {0, 7, 0}, 2)
+///         .Build()
 ///
 /// The front of a face is the side from which its corners run clockwise. Solids always face outward.
 class MeshBuilder {

@@ -67,9 +67,9 @@ public:
 
     // Telemetry
 
-    float AltitudeAGL() const {
-        return telemetry.altitudeAGL;
-    }  ///< m, of the centre of mass; at most the probe's range
+    /// m, of the centre of mass; at most the probe's range.
+    float AltitudeAGL() const { return telemetry.altitudeAGL; }
+
     float AltitudeMSL() const { return telemetry.altitudeMSL; }      ///< m, of the object's origin
     float Airspeed() const { return telemetry.airspeed; }            ///< m/s
     float GroundSpeed() const { return telemetry.groundSpeed; }      ///< m/s

@@ -11,7 +11,7 @@ namespace GravenfoldGames::ZAVT {
 /// Knows the helicopters of a scene and which of them the player flies. It points the camera and the HUD at that one,
 /// and gates the player's other helicopters with a flight lock, so that only one answers the controls.
 ///
-/// A lock silences a whole action asset, so give each of the player's helicopters an asset of its own.
+/// A lock switches off the "Flight" map of an action asset, so give each of the player's helicopters its own asset.
 class ZAVT_SceneManager final : public Component {
 public:
     static constexpr int ExecutionOrder = -40;  ///< the player is chosen before anyone else's first frame
