@@ -17,9 +17,15 @@ float Progress01(float timer, float duration) {
 
 void ZAVT_Engine::Initialize(ZAVT_Helicopter& owner) {
     ZAVT_Module::Initialize(owner);
-    SetState(settings.startOnAwake ? Running : Off);
-    torque01 = droop01 = 0.0f;
-    driveRpm01 = settings.startOnAwake ? 1.0f : 0.0f;
+    if (settings.startOnAwake) {
+        SetState(Running);
+        torque01 = droop01 = 0.0f;
+        driveRpm01 = 1.0f;
+    } else {
+        // Torque and droop keep their values until the next step, so a module registered again shows its last ones.
+        SetState(Off);
+        driveRpm01 = 0.0f;
+    }
     PublishTelemetry();
 }
 

@@ -85,6 +85,25 @@ TEST_F(EngineTest, ARestartPicksUpTheTurningRotor) {
     EXPECT_EQ(engine.State(), Running);
 }
 
+TEST_F(EngineTest, RegisteredAgainToStayOffItShowsItsTorqueAndDroopUntilItsNextStep) {
+    craft.config.profileBlend = 1;
+    craft.Launch();
+    craft.input.SetCommandCollective(1);
+    RunFor(1);
+
+    settings.startOnAwake = false;
+    craft.heli.UnregisterModule(engine);
+    craft.heli.RegisterModule(engine);
+    EXPECT_EQ(heard, "2+0");
+    EXPECT_EQ(heli.EngineRpm01Command(), 0);
+    EXPECT_EQ(heli.TorquePercent(), 100);
+    EXPECT_NEAR(heli.GovernorDroop(), 0.08f * (1 - std::exp(-2.0f)), 1e-5f);
+
+    Step();
+    EXPECT_EQ(heli.TorquePercent(), 0);
+    EXPECT_EQ(heli.GovernorDroop(), 0);
+}
+
 TEST_F(EngineTest, DurationsOfZeroTakeOneStep) {
     craft.config = {.startupDuration = 0, .shutdownDuration = 0, .rotorSpinDownDuration = 0, .startStopCooldown = -1};
     craft.Launch();
