@@ -1,5 +1,9 @@
 #include "Runtime/Modules/ZAVT_Engine.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "Runtime/Core/ZAVT_Damp.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -11,6 +15,12 @@ namespace {
 /// How much of a duration has passed. One of 0 or less is over at once.
 float Progress01(float timer, float duration) {
     return duration > 0.0f ? Clamp01(timer / duration) : 1.0f;
+}
+
+/// Within a millionth of the larger of the two, or next to nothing apart near zero.
+bool ApproximatelyEqual(float a, float b) {
+    constexpr float Tiny = 8.0f * std::numeric_limits<float>::denorm_min();
+    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Tiny);
 }
 
 }  // namespace
@@ -66,8 +76,24 @@ float ZAVT_Engine::SpoolTimeForRpm(float rpm01) const {
     constexpr int Samples = 32;
     const ZAVT_FlightConfig* config = Helicopter()->FlightConfig().get();
     if (!config || rpm01 <= 0.0f || config->StartupDuration() <= 0.0f) return 0.0f;
-    return config->StartupDuration() *
-           (rpm01 >= 1.0f ? 1.0f : config->SpoolCurve().FirstTimeReaching01(rpm01, Samples));
+    if (rpm01 >= 1.0f) return config->StartupDuration();
+
+    // The spool is taken as straight between its samples. Where it starts above the drive and falls, the line through
+    // its first two samples is followed on until it meets the drive, though never past the end of the spool.
+    const Curve& spool = config->SpoolCurve();
+    float previousTime = 0.0f;
+    float previous = spool.Evaluate(previousTime);
+    for (int i = 1; i <= Samples; ++i) {
+        const float time = static_cast<float>(i) / Samples;
+        const float value = spool.Evaluate(time);
+        if (value >= rpm01) {
+            const float share = ApproximatelyEqual(value, previous) ? 0.0f : (rpm01 - previous) / (value - previous);
+            return config->StartupDuration() * Clamp01(Lerp(previousTime, time, share));
+        }
+        previous = value;
+        previousTime = time;
+    }
+    return config->StartupDuration();
 }
 
 void ZAVT_Engine::OnFixedTick(float fixedDt) {

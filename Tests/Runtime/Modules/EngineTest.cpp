@@ -85,6 +85,34 @@ TEST_F(EngineTest, ARestartPicksUpTheTurningRotor) {
     EXPECT_EQ(engine.State(), Running);
 }
 
+TEST_F(EngineTest, ARestartFromASpoolThatStartsAboveTheDriveFollowsItsFirstSampleBack) {
+    // Straight from 1/32 to 1, so that the drive after the restart can be worked out by hand.
+    constexpr float Slope = 0.6f * 32 / 31;
+    const struct {
+        const char* start;
+        float secondSample, expectedDrive;
+    } cases[] = {
+        // The line from (0, 0.5) through (1/32, 0.4) meets 0.1 at 1/8, or 0.4 s; one step on is 0.42 s of 3.2.
+        {"falling", 0.4f, 0.4f + Slope * (0.42f / 3.2f - 1.0f / 32)},
+        {"level", 0.5f, 0.5f},
+    };
+    for (const auto& [start, secondSample, expectedDrive] : cases) {
+        TestAircraft aircraft(scene, {{secondSample * 100, 100, 50}});
+        aircraft.config.profileBlend = 0;
+        aircraft.config.startupDuration = 3.2f;
+        aircraft.config.rotorSpinDownDuration = 10;
+        aircraft.config.spoolCurve = Curve({{0, 0.5f}, {1.0f / 32, secondSample, 0, Slope}, {1, 1, Slope, Slope}});
+        aircraft.Launch();
+        aircraft.engine.StopEngine();
+        RunFor(9);
+        EXPECT_NEAR(aircraft.heli.EngineRpm01Command(), 0.1f, 1e-5f);
+
+        aircraft.engine.StartEngine();
+        Step();
+        EXPECT_NEAR(aircraft.heli.EngineRpm01Command(), expectedDrive, 1e-5f) << start;
+    }
+}
+
 TEST_F(EngineTest, RegisteredAgainToStayOffItShowsItsTorqueAndDroopUntilItsNextStep) {
     craft.config.profileBlend = 1;
     craft.Launch();
