@@ -113,6 +113,7 @@ void Touchscreen::Apply(const FingerState& state) {
     const auto known = std::ranges::find(fingers, state.finger, &FingerState::finger);
     if (known == fingers.end()) {
         if (!state.down) return;
+        if (fingers.empty()) primaryDown = true;
         fingers.push_back(state);
         return Report(PointerPhase::Press, state.position, state.finger);
     }
@@ -120,6 +121,7 @@ void Touchscreen::Apply(const FingerState& state) {
     if (known->position != state.position) Report(PointerPhase::Move, state.position, state.finger);
     known->position = state.position;
     if (state.down) return;
+    if (known == fingers.begin()) primaryDown = false;
     fingers.erase(known);
     Report(PointerPhase::Release, state.position, state.finger);
 }
@@ -127,6 +129,7 @@ void Touchscreen::Apply(const FingerState& state) {
 void Touchscreen::LetGo() {
     for (const FingerState& held : fingers) Report(PointerPhase::Cancel, held.position, held.finger);
     fingers.clear();
+    primaryDown = false;
 }
 
 }  // namespace GravenfoldGames

@@ -107,6 +107,10 @@ public:
 
     bool IsTouched() const { return !fingers.empty(); }
 
+    /// Whether the finger that began the present touch is still down. The others that joined it do not count, not
+    /// even once it has lifted: the next primary finger is the one that lands on an untouched screen.
+    bool IsPrimaryTouched() const { return primaryDown; }
+
 private:
     friend Devices;
 
@@ -114,7 +118,8 @@ private:
     void Apply(const FingerState& state);
     void LetGo() override;
 
-    std::vector<FingerState> fingers;  ///< those that are down
+    std::vector<FingerState> fingers;  ///< those that are down, in the order in which they landed
+    bool primaryDown = false;          ///< while set, the first of `fingers` is the primary one
 };
 
 }  // namespace GravenfoldGames

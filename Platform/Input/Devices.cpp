@@ -9,6 +9,14 @@ namespace {
 /// Room for a gaming mouse that reports a thousand times a second, over the longest frame.
 constexpr std::size_t UsualStatesPerFrame = 256;
 
+/// Whether a mouse holds its left button, or a touchscreen is touched in the way asked for.
+bool IsPointerDown(std::span<const std::unique_ptr<Device>> devices, bool (Touchscreen::*touched)() const) {
+    return std::ranges::any_of(devices, [touched](const auto& device) {
+        if (device->Kind() == DeviceKind::Touchscreen) return (static_cast<const Touchscreen&>(*device).*touched)();
+        return device->Kind() == DeviceKind::Mouse && static_cast<const Mouse&>(*device).IsHeld(MouseButton::Left);
+    });
+}
+
 }  // namespace
 
 Devices::Devices() {
@@ -56,10 +64,11 @@ bool Devices::WasPressed(MouseButton button) const {
 }
 
 bool Devices::IsAnyPointerDown() const {
-    return std::ranges::any_of(devices, [](const auto& device) {
-        if (device->kind == DeviceKind::Touchscreen) return static_cast<const Touchscreen&>(*device).IsTouched();
-        return device->kind == DeviceKind::Mouse && static_cast<const Mouse&>(*device).IsHeld(MouseButton::Left);
-    });
+    return IsPointerDown(devices, &Touchscreen::IsTouched);
+}
+
+bool Devices::IsPrimaryPointerDown() const {
+    return IsPointerDown(devices, &Touchscreen::IsPrimaryTouched);
 }
 
 void Devices::QueueRelease() {

@@ -49,6 +49,9 @@ public:
     /// Whether a finger is on a touchscreen or the left button of a mouse is held.
     bool IsAnyPointerDown() const;
 
+    /// Whether the first finger of a touch is still on a touchscreen, or the left button of a mouse is held.
+    bool IsPrimaryPointerDown() const;
+
     /// What the mice and the fingers did in this frame, in order. It stays as it is until the next frame.
     std::span<const PointerEvent> PointerEvents() const { return pointerEvents; }
 

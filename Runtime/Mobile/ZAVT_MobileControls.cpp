@@ -88,7 +88,7 @@ void ZAVT_MobileControls::ApplyCursorSuppression() {
 }
 
 bool ZAVT_MobileControls::IsTouching() const {
-    return GetScene().Service<Devices>().IsAnyPointerDown();
+    return GetScene().Service<Devices>().IsPrimaryPointerDown();
 }
 
 float ZAVT_MobileControls::IdleAlpha() const {

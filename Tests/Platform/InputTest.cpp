@@ -226,6 +226,26 @@ TEST_F(InputTest, PointersTellEveryPressMoveAndReleaseInOrder) {
     EXPECT_FALSE(devices.IsAnyPointerDown());
 }
 
+TEST_F(InputTest, ThePrimaryPointerIsTheFirstFingerOfATouchWhileItStaysDown) {
+    const struct {
+        std::int64_t finger;
+        bool down, primaryDown;
+    } steps[] = {{1, true, true},   {2, true, true},   {1, false, false}, {3, true, false},
+                 {2, false, false}, {3, false, false}, {2, true, true},   {2, false, false}};
+    for (const auto& [finger, down, primaryDown] : steps) {
+        touch.Queue({.finger = finger, .down = down});
+        Step();
+        EXPECT_EQ(devices.IsPrimaryPointerDown(), primaryDown) << "finger " << finger << (down ? " down" : " up");
+    }
+
+    mouse.Queue({.buttons = {MouseButton::Right}});
+    Step();
+    EXPECT_FALSE(devices.IsPrimaryPointerDown());
+    mouse.Queue({.buttons = {MouseButton::Left}});
+    Step();
+    EXPECT_TRUE(devices.IsPrimaryPointerDown()) << "the left mouse button";
+}
+
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverythingWithoutAClick) {
     Action& arrows = NewArrows();
     mouse.Queue({.position = {2, 0}, .buttons = {MouseButton::Left}});

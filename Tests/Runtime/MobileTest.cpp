@@ -238,5 +238,24 @@ TEST(MobileControlsTest, FadesOnUnscaledTimeOnceTheScreenHasBeenLeftAlone) {
     EXPECT_THAT(after(1), IsNear(Vec2(0.1f, 0.2f)));
 }
 
+TEST(MobileControlsTest, OnlyTheFirstFingerOfATouchKeepsTheControlsLit) {
+    MobileRig rig;
+    Touchscreen& touch = rig.devices.Add<Touchscreen>();
+    rig.controls.SetEnabled(true);
+    touch.Queue({.finger = 1});
+    touch.Queue({.finger = 2});
+    rig.RunFor(1);
+    touch.Queue({.finger = 1, .down = false});
+
+    // 3 s of delay, then 0.55 down at 3 a second.
+    rig.RunFor(3.3);
+    EXPECT_NEAR(rig.group.Opacity(), 0.45f, 1e-6f) << "the second finger is still down";
+
+    touch.Queue({.finger = 2, .down = false});
+    touch.Queue({.finger = 3});
+    rig.RunFor(0.3);
+    EXPECT_EQ(rig.group.Opacity(), 1) << "a new touch";
+}
+
 }  // namespace
 }  // namespace GravenfoldGames::ZAVT::Mobile
