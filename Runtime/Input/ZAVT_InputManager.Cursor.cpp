@@ -13,6 +13,8 @@ bool ZAVT_InputManager::WantsCursorCapture() const {
 
 void ZAVT_InputManager::UpdateCursorState() {
     if (!WantsCursorCapture()) return ReleaseCursor();
+    // An aircraft whose flight input is locked is not the one being flown, and leaves the capture to that one.
+    if (IsInputLocked()) return;
 
     // A cursor that the player took back stays free until they click.
     if (!cursorLockDesired || GetScene().Service<Devices>().WasPressed(MouseButton::Left)) SetCursorLocked(true);

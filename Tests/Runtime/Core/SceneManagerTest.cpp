@@ -252,6 +252,25 @@ TEST_F(SceneManagerTest, GatesOnlyWhileItIsEnabledAndAlive) {
     EXPECT_THAT(events, IsEmpty());
 }
 
+TEST_F(SceneManagerTest, TheCursorFollowsTheWishOfTheHelicopterThatFlies) {
+    Mouse& mouse = world.Service<Devices>().Add<Mouse>();
+    const Screen& screen = world.Service<Screen>();
+    Begin();
+    EXPECT_TRUE(screen.IsCursorLocked());
+
+    a.pilot.SetLockCursorDuringFlight(false);
+    Step();
+    EXPECT_FALSE(screen.IsCursorLocked());
+    mouse.Queue({.buttons = {MouseButton::Left}});
+    mouse.Queue({});
+    Step(2);
+    EXPECT_FALSE(screen.IsCursorLocked()) << "a click is not for the gated helicopter";
+
+    manager.SetActivePlayer(b.heli);
+    Step();
+    EXPECT_TRUE(screen.IsCursorLocked()) << "the one that now flies wants it";
+}
+
 TEST_F(SceneManagerTest, TeleportsAndRespawns) {
     Begin();
     const Vec3 spot{300, 40, -20};
