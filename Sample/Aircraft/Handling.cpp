@@ -5,7 +5,7 @@ namespace GravenfoldGames::ZAVT::Sample {
 namespace {
 
 // Thrust in shares of the weight. A keyboard knows only these three places of the lever.
-constexpr float LeverDown = 0.66f;
+constexpr float LeverDown = 0.5f;
 constexpr float LeverReleased = 0.945f;
 constexpr float LeverUp = 1.34f;
 

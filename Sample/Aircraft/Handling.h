@@ -4,8 +4,9 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
-/// m/s. Well above the rate at which the aircraft sinks by itself, and below what a long dive on full down lever gives.
-inline constexpr float CrashSpeed = 9.0f;
+/// m/s. A contact counts its whole speed, so this must stay above a running landing on the skids at 18 kts (9.3 m/s),
+/// and below what a dive on full down lever gives from 100 ft.
+inline constexpr float CrashSpeed = 11.0f;
 
 /// A trainer for someone who has never flown. Left alone it levels itself, stops and settles gently.
 std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig();
