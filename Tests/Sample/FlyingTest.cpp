@@ -66,7 +66,7 @@ private:
 };
 
 TEST_F(FlyingTest, KeysAloneFlyACircuitAndLandOnThePadAndOnTheRoof) {
-    Hold({Key::W}, 3.0);
+    Hold({Key::W}, 4.0);
     EXPECT_GT(player.AltitudeAGL(), 10.0f);
     Hold({Key::D}, 2.0);
     RunFor(1.0);
@@ -100,7 +100,7 @@ TEST_F(FlyingTest, AWreckIsStillAndQuietUntilTheRestartKey) {
 
     Tap(Key::R);
     EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.05f));
-    Hold({Key::W}, 2.0);
+    Hold({Key::W}, 3.0);
     EXPECT_GT(player.AltitudeAGL(), 5.0f);
     EXPECT_THAT(LoopsAndParticles(), testing::Pair(3, testing::Gt(0)));
 }
@@ -132,7 +132,7 @@ TEST_F(FlyingTest, HandsOffInTheAirItLevelsSinksGentlyAndLandsUnharmed) {
         EXPECT_LT(std::hypot(player.PitchAngle(), player.RollAngle()), 2.0f);
 
         float fastestSink = 0.0f;
-        for (int step = 0; step < 6000; ++step) {
+        for (int step = 0; step < 9000; ++step) {
             Step();
             fastestSink = std::max(fastestSink, -player.VerticalSpeed());
         }

@@ -16,13 +16,42 @@ protected:
 
     /// Puts the lowest corner of the airframe that high above the grass.
     void LaunchLowestAt(float height, const Vec3& velocity, const Quat& attitude) {
+        Launch(Field + Axis::Up * (height - LowestCorner(attitude) - Airframe::SkidDrop), velocity, attitude);
+    }
+
+    /// m, from the grass up to the lowest corner of the airframe.
+    float Clearance() const { return player.RigidBody()->Position().y + LowestCorner(player.Attitude()); }
+
+    /// Decides once a second, from the vertical speed, whether to tap the up key for that long. Answers the slowest and
+    /// the fastest vertical speed after the first few seconds, m/s.
+    std::pair<float, float> TapToHover(double tapSeconds, int seconds) {
+        constexpr int SettlingSeconds = 5;
+        constexpr int StepsPerSecond = 50;
+        const int tapSteps = static_cast<int>(std::lround(tapSeconds * StepsPerSecond));
+        std::pair<float, float> range{0.0f, 0.0f};
+        for (int second = 0; second < seconds; ++second) {
+            if (player.VerticalSpeed() < 0.0f) keyboard.Queue({Key::W});
+            for (int step = 0; step < StepsPerSecond; ++step) {
+                if (step == tapSteps) keyboard.Queue({});
+                Step();
+                if (second < SettlingSeconds) continue;
+                range.first = std::min(range.first, player.VerticalSpeed());
+                range.second = std::max(range.second, player.VerticalSpeed());
+            }
+        }
+        return range;
+    }
+
+private:
+    /// m, from the centre of mass down to the lowest corner of the airframe, at that attitude.
+    static float LowestCorner(const Quat& attitude) {
         float lowest = 0.0f;
         for (const auto& [size, center] : Airframe::Solids) {
             for (const Vec3 corner : {Vec3(-1, -1, -1), Vec3(-1, -1, 1), Vec3(1, -1, -1), Vec3(1, -1, 1)}) {
                 lowest = std::min(lowest, (attitude * (center + 0.5f * size * corner)).y);
             }
         }
-        Launch(Field + Axis::Up * (height - lowest - Airframe::SkidDrop), velocity, attitude);
+        return lowest;
     }
 };
 
@@ -52,6 +81,46 @@ TEST_F(HandlingTest, ATouchdownOnTheSkidsAtRunningSpeedIsALandingButAHardArrival
     Launch(Field + Axis::Up * (100.0f * Foot));
     Hold({Key::S}, 15.0);
     EXPECT_EQ(crashes, 1) << "down lever held from 100 ft all the way to the ground";
+}
+
+TEST_F(HandlingTest, ANewcomerHoldsAHoverByTappingTheUpKeyAboutOnceASecond) {
+    for (const double tap : {0.1, 0.2, 0.3, 0.4}) {  // s, from a flick to a press
+        SCOPED_TRACE(testing::Message() << tap * 1000.0 << " ms taps");
+        Launch(Field + Axis::Up * (100.0f * Foot));
+        const auto [slowest, fastest] = TapToHover(tap, 60);
+        EXPECT_GE(slowest, -1.0f);
+        EXPECT_LE(fastest, 1.0f);
+    }
+}
+
+TEST_F(HandlingTest, FullUpLeverClimbsBrisklyButNotHeadlong) {
+    Launch(Field + Axis::Up * (100.0f * Foot));
+    Hold({Key::W}, 2.0);
+    EXPECT_GT(player.VerticalSpeed(), 500.0f * FootPerMinute);
+
+    float fastest = 0.0f;
+    keyboard.Queue({Key::W});
+    for (int step = 0; step < 1000; ++step) {
+        Step();
+        fastest = std::max(fastest, player.VerticalSpeed());
+    }
+    EXPECT_LT(fastest, 2000.0f * FootPerMinute);
+}
+
+TEST_F(HandlingTest, ForwardCyclicAloneFromALowHoverKeepsClearOfTheGround) {
+    for (const float climb : {-1.0f, 0.0f, 1.0f}) {  // m/s, the edges and the middle of a hover
+        SCOPED_TRACE(testing::Message() << "climbing at " << climb << " m/s");
+        Launch(Field + Axis::Up * (50.0f * Foot), Vec3(0.0f, climb, 0.0f), Euler(0.0f, 90.0f, 0.0f));
+        keyboard.Queue({Key::UpArrow});
+        float lowest = Clearance();
+        for (int step = 0; step < 750; ++step) {
+            Step();
+            lowest = std::min(lowest, Clearance());
+        }
+        keyboard.Queue({});
+        EXPECT_GT(lowest, 0.0f);
+        EXPECT_EQ(crashes + respawns, 0);
+    }
 }
 
 }  // namespace

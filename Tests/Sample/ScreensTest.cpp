@@ -338,7 +338,7 @@ TEST(CheatSheetTest, GreetsANewcomerAndClosesInEveryWayThatItNames) {
         close(first);
         EXPECT_FALSE(first.IsOpen("CheatSheet"));
         EXPECT_FALSE(first.IsOpen("SettingsSheet"));
-        first.Hold({Key::W}, 2.0);
+        first.Hold({Key::W}, 3.0);
         EXPECT_GT(first.player.AltitudeAGL(), 5.0f);
 
         first.Touch({"Help"});
