@@ -48,6 +48,8 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
 
         // The drift damper reaches far beyond the hover, so that letting go is also the brake.
         .hoverHoldStrength = 0.6f,
+        // A pedal key is all or nothing: let go of it, and the nose stops within a few degrees of where it pointed.
+        .hoverHoldYawStrength = 10.0f,
         .hoverHoldMaxSpeed = 32.0f,
 
         .maxBankDeg = 40.0f,

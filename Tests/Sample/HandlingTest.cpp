@@ -123,5 +123,31 @@ TEST_F(HandlingTest, ForwardCyclicAloneFromALowHoverKeepsClearOfTheGround) {
     }
 }
 
+TEST_F(HandlingTest, AReleasedPedalKeyStopsTheTurnWithinTenDegrees) {
+    const struct {
+        const char* name;
+        Key pedal;
+        KeyboardState also;
+    } turns[] = {
+        {"right in a hover", Key::D, {}},
+        {"left in a hover", Key::A, {}},
+        {"right while climbing", Key::D, {Key::W}},
+        {"left into a rolling bank", Key::A, {Key::LeftArrow}},
+        {"right in a cruise", Key::D, {Key::UpArrow}},
+    };
+    for (const auto& [name, pedal, also] : turns) {
+        SCOPED_TRACE(name);
+        Launch(Field + Axis::Up * 100.0f, Vec3(0.0f), Euler(0.0f, 90.0f, 0.0f));
+        Hold(also, 5.0);
+        KeyboardState turning = also;
+        turning.Set(pedal, true);
+        Hold(turning, 3.0);
+        keyboard.Queue(also);
+        const float released = player.Heading();
+        RunFor(5.0);
+        EXPECT_LT(std::abs(std::remainder(player.Heading() - released, 360.0f)), 10.0f);
+    }
+}
+
 }  // namespace
 }  // namespace GravenfoldGames::ZAVT::Sample
