@@ -1,9 +1,13 @@
 #include "Sample/CommandLine.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <optional>
+#include <string_view>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "Runtime/Core/ZAVT_Version.h"
 #include "Sample/FlyCommand.h"
@@ -18,6 +22,39 @@ struct DirectoryOptions {
     std::optional<std::string> user{};
 };
 
+constexpr int LargestWindowSide = 8192;  ///< pixels
+
+/// A whole number written in decimal digits alone, so that 0060 is sixty where C would read an octal 48.
+std::optional<int> DecimalFrom(std::string_view word, int least, int most) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (word.empty() || !std::ranges::all_of(word, isDigit)) return std::nullopt;
+    int number = 0;
+    const auto [stop, fault] = std::from_chars(word.data(), word.data() + word.size(), number);
+    if (fault != std::errc{} || number < least || number > most) return std::nullopt;
+    return number;
+}
+
+/// Lets an integer option read only decimal numbers in that range, and hands them on in a form that CLI11, which
+/// reads 0x and leading zeros as C does, takes for the same number.
+CLI::Validator Decimal(int least, int most) {
+    return {[=](std::string& word) {
+                const std::optional<int> number = DecimalFrom(word, least, most);
+                if (!number) return fmt::format("{} is not a whole number from {} to {}", word, least, most);
+                word = std::to_string(*number);
+                return std::string();
+            },
+            ""};
+}
+
+std::optional<std::array<int, 2>> WindowSizeFrom(std::string_view word) {
+    const std::size_t cross = word.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const std::optional<int> width = DecimalFrom(word.substr(0, cross), 1, LargestWindowSide);
+    const std::optional<int> height = DecimalFrom(word.substr(cross + 1), 1, LargestWindowSide);
+    if (!width || !height) return std::nullopt;
+    return std::array{*width, *height};
+}
+
 void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
     command.set_version_flag("--version", ZAVT_Version::CreditsLine());
     command.add_option("--data-dir", directories.data, "Where the art is; the baselines are in ../Docs from there")
@@ -27,10 +64,16 @@ void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
 }
 
 void AddFlyOptions(CLI::App& app, FlyOptions& options) {
-    app.add_option("--size", options.size, "The size of the window")
-        ->delimiter('x')
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& word) { options.size = *WindowSizeFrom(word); },
+           "The size of the window")
         ->type_name("WIDTHxHEIGHT")
-        ->check(CLI::Range(1, 8192).description(""));
+        ->check(CLI::Validator(
+            [](const std::string& word) {
+                if (WindowSizeFrom(word)) return std::string();
+                return fmt::format("{} is not WIDTHxHEIGHT, each a whole number from 1 to {}", word, LargestWindowSide);
+            },
+            ""));
     app.add_flag("--touch", options.scene.forceTouchControls, "Show the on-screen controls, to try with the mouse");
 }
 
@@ -42,7 +85,7 @@ CLI::App& AddQaCommand(CLI::App& app, QaOptions& options) {
         ->capture_default_str();
     qa.add_option("--fps", options.framesPerSecond, "The simulated frame rate")
         ->type_name("")
-        ->check(CLI::Range(QaOptions::LeastFramesPerSecond, QaOptions::MostFramesPerSecond))
+        ->transform(Decimal(QaOptions::LeastFramesPerSecond, QaOptions::MostFramesPerSecond))
         ->capture_default_str();
     qa.footer("Exit status: 0 if every suite passes, 1 if one fails or has regressed, 2 after an error.");
     return qa;
@@ -54,6 +97,18 @@ World::Settings WorldSettings(const DirectoryOptions& directories, Console conso
             .userDirectory = directories.user ? std::filesystem::path(*directories.user) : DefaultUserDirectory()};
 }
 
+/// CLI11 lists what it did not expect backwards, so the list is made anew.
+CLI::ExtrasError NotExpected(const std::vector<std::string>& words) {
+    std::string message = words.size() > 1 ? "These arguments were not expected:" : "This argument was not expected:";
+    for (const std::string& word : words) message += " " + word;
+    return {message, CLI::ExitCodes::ExtrasError};
+}
+
+/// One line, as every other error is.
+std::string FailureLine(const CLI::App*, const CLI::Error& error) {
+    return fmt::format("error: {} (--help tells more)\n", error.what());
+}
+
 }  // namespace
 
 ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
@@ -62,6 +117,7 @@ ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
     QaOptions qaOptions;
 
     CLI::App app("Fly a helicopter.", "zavtora");
+    app.failure_message(FailureLine);
     AddFlyOptions(app, flyOptions);
     CLI::App& qa = AddQaCommand(app, qaOptions);
     AddCommonOptions(app, directories);
@@ -69,7 +125,11 @@ ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
 
     try {
         std::ranges::reverse(arguments);  // the parser takes them from the back
-        app.parse(arguments);
+        try {
+            app.parse(arguments);
+        } catch (const CLI::ExtrasError&) {
+            throw NotExpected(app.remaining(true));
+        }
         const World::Settings settings = WorldSettings(directories, console);
         if (qa.parsed()) return RunQa(qaOptions, settings, console);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -22,12 +24,20 @@ protected:
         fs::copy(DefaultDataDirectory() / "../Docs/qa/baselines/ZAVT_BenchRig", baselines);
     }
 
-    int Qa(const Words& words) {
+    Words QaWords(const Words& words) const {
         Words arguments{"qa", "--data-dir", directory / "Content", "--user-dir", directory / "user"};
         arguments.insert(arguments.end(), words.begin(), words.end());
+        return arguments;
+    }
+
+    int Qa(const Words& words) { return Zavtora(QaWords(words)); }
+
+    int Zavtora(const Words& arguments) { return Zavtora(arguments, out); }
+
+    int Zavtora(const Words& arguments, std::ostream& output) {
         out.str("");
         err.str("");
-        return static_cast<int>(RunCommandLine(arguments, {out, err}));
+        return static_cast<int>(RunCommandLine(arguments, {output, err}));
     }
 
     fs::path LatestReport() const {
@@ -127,9 +137,8 @@ TEST_F(QaCommandTest, AReportThatCannotBeWrittenIsAnError) {
 }
 
 TEST_F(QaCommandTest, BadArgumentsAreAnErrorAndAskingForHelpIsNot) {
-    const Words bad[] = {{"everything"},    {"input", "cameras"}, {"--fps", "49"},
-                         {"--fps", "1001"}, {"--fps", "fast"},    {"--fps"},
-                         {"--loud"}};
+    const Words bad[] = {{"everything"},    {"input", "cameras"}, {"--fps", "49"}, {"--fps", "1001"}, {"--fps", "fast"},
+                         {"--fps", "0x40"}, {"--fps", "6e1"},     {"--fps"},       {"--loud"}};
     for (const Words& words : bad) {
         EXPECT_EQ(Qa(words), 2) << words.back();
         EXPECT_NE(err.str(), "") << words.back();
@@ -139,6 +148,32 @@ TEST_F(QaCommandTest, BadArgumentsAreAnErrorAndAskingForHelpIsNot) {
     EXPECT_EQ(Qa({"--version"}), 0);
     EXPECT_EQ(out.str(), "Zavtora 2.0.0\n");
     EXPECT_FALSE(fs::exists(directory / "user"));
+}
+
+TEST_F(QaCommandTest, ABadArgumentIsNamedAsItWasWrittenInOneLine) {
+    const struct {
+        Words words;
+        const char* named;
+    } cases[] = {
+        {{"Qa", "all"}, ": Qa all "},
+        {{"qa", "input", "cameras", "support"}, ": cameras support "},
+        {{"qa", "everything"}, "run: everything "},
+        {{"qa", "--fps", "0x40"}, "--fps: 0x40 "},
+        {{"qa", "--fps", "49"}, "--fps: 49 "},
+        {{"--size", "1280", "--touch"}, "--size: 1280 "},
+        {{"--size", "12x"}, "--size: 12x "},
+        {{"--size", "0x720"}, "--size: 0x720 "},
+        {{"--size", "1280x8193"}, "--size: 1280x8193 "},
+    };
+    for (const auto& [words, named] : cases) {
+        EXPECT_EQ(Zavtora(words), 2) << named;
+        EXPECT_THAT(err.str(), HasSubstr(named));
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    }
+}
+
+TEST_F(QaCommandTest, NumbersAreDecimalWhateverZerosLead) {
+    EXPECT_EQ(Qa({"cameras", "--fps", "0050"}), 0) << err.str();  // in octal, 40 would be too few
 }
 
 }  // namespace
