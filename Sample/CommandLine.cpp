@@ -57,8 +57,10 @@ std::optional<std::array<int, 2>> WindowSizeFrom(std::string_view word) {
 
 void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
     command.set_version_flag("--version", ZAVT_Version::CreditsLine());
+    // A misspelt one must not pass for an empty one, which would be filled with new baselines.
     command.add_option("--data-dir", directories.data, "Where the art is; the baselines are in ../Docs from there")
         ->type_name("DIR")
+        ->check(CLI::ExistingDirectory.description(""))
         ->capture_default_str();
     command.add_option("--user-dir", directories.user, "Where preferences and reports go")->type_name("DIR");
 }

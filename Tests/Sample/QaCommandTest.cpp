@@ -20,6 +20,7 @@ using Words = std::vector<std::string>;
 class QaCommandTest : public Test {
 protected:
     QaCommandTest() {
+        fs::create_directories(directory / "Content");
         fs::create_directories(baselines);
         fs::copy(DefaultDataDirectory() / "../Docs/qa/baselines/ZAVT_BenchRig", baselines);
     }
@@ -174,6 +175,17 @@ TEST_F(QaCommandTest, ABadArgumentIsNamedAsItWasWrittenInOneLine) {
 
 TEST_F(QaCommandTest, NumbersAreDecimalWhateverZerosLead) {
     EXPECT_EQ(Qa({"cameras", "--fps", "0050"}), 0) << err.str();  // in octal, 40 would be too few
+}
+
+TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
+    WriteFile(directory / "Art", "a file where a directory belongs");
+    for (const fs::path& data : {directory / "typo/Content", directory / "Art"}) {
+        EXPECT_EQ(Zavtora({"qa", "input", "--data-dir", data, "--user-dir", directory / "user"}), 2);
+        EXPECT_THAT(err.str(), HasSubstr(data.string()));
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    }
+    EXPECT_FALSE(fs::exists(directory / "typo"));
+    EXPECT_FALSE(fs::exists(directory / "user"));
 }
 
 }  // namespace
