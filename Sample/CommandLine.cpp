@@ -111,9 +111,7 @@ std::string FailureLine(const CLI::App*, const CLI::Error& error) {
     return fmt::format("error: {} (--help tells more)\n", error.what());
 }
 
-}  // namespace
-
-ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
+ExitStatus Run(std::vector<std::string> arguments, Console console) {
     DirectoryOptions directories;
     FlyOptions flyOptions;
     QaOptions qaOptions;
@@ -144,6 +142,16 @@ ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
         console.err << "error: " << error.what() << '\n';
         return ExitStatus::Error;
     }
+}
+
+}  // namespace
+
+ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
+    const ExitStatus status = Run(std::move(arguments), console);
+    // A full disk or a closed pipe shows only when what was buffered is flushed.
+    if (console.out.flush()) return status;
+    console.err << "error: Nothing more can be written to standard output.\n";
+    return ExitStatus::Error;
 }
 
 std::filesystem::path DefaultDataDirectory() {

@@ -188,5 +188,26 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
     EXPECT_FALSE(fs::exists(directory / "user"));
 }
 
+/// Takes a little, as a cache does, and then finds no room for it.
+class FullDevice : public std::streambuf {
+public:
+    FullDevice() { setp(buffer.begin(), buffer.end()); }
+
+private:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    int sync() override { return -1; }
+
+    std::array<char, 64> buffer{};
+};
+
+TEST_F(QaCommandTest, OutputThatCannotBeWrittenIsAnError) {
+    for (const Words& words : {Words{"--version"}, Words{"qa", "--help"}, QaWords({"input"})}) {
+        FullDevice device;
+        std::ostream full(&device);
+        EXPECT_EQ(Zavtora(words, full), 2) << words.back();
+        EXPECT_THAT(err.str(), HasSubstr("standard output")) << words.back();
+    }
+}
+
 }  // namespace
 }  // namespace GravenfoldGames::ZAVT::Sample
