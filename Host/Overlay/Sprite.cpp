@@ -1,5 +1,9 @@
 #include "Host/Overlay/Sprite.h"
 
+#include <charconv>
+#include <optional>
+#include <string_view>
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -9,19 +13,110 @@
 
 namespace GravenfoldGames::Host {
 
+namespace {
+
+/// The value of an attribute of the outermost element, which is `svg`.
+std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_view name) {
+    std::size_t start = svg.find("<svg");
+    while (start != std::string_view::npos && svg.substr(start, 5).find_first_of(" \t\r\n/>", 4) != 4) {
+        start = svg.find("<svg", start + 1);
+    }
+    if (start == std::string_view::npos) return std::nullopt;
+    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool wholeName = std::string_view(" \t\r\n").find(tag[at - 1]) != std::string_view::npos;
+        std::size_t value = tag.find_first_not_of(" \t\r\n", at + name.size());
+        if (!wholeName || value == std::string_view::npos || tag[value] != '=') continue;
+        value = tag.find_first_not_of(" \t\r\n", value + 1);
+        if (value == std::string_view::npos || (tag[value] != '"' && tag[value] != '\'')) return std::nullopt;
+        const std::size_t end = tag.find(tag[value], value + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(value + 1, end - value - 1);
+    }
+    return std::nullopt;
+}
+
+/// A length in pixels at 96 to the inch, as the rasteriser reads it. Nothing if it is relative or no length.
+std::optional<float> PixelsIn(std::string_view length) {
+    constexpr struct {
+        std::string_view unit;
+        float pixels;
+    } Units[] = {{"", 1.0f},    {"px", 1.0f},          {"pt", 96.0f / 72.0f},
+                 {"pc", 16.0f}, {"mm", 96.0f / 25.4f}, {"cm", 96.0f / 2.54f},
+                 {"in", 96.0f}};
+    float number = 0.0f;
+    const auto [rest, fault] = std::from_chars(length.data(), length.data() + length.size(), number);
+    if (fault != std::errc{}) return std::nullopt;
+    const std::string_view unit = length.substr(static_cast<std::size_t>(rest - length.data()));
+    for (const auto& [name, pixels] : Units) {
+        if (unit == name) return number * pixels;
+    }
+    return std::nullopt;
+}
+
+/// Width and height as the outermost element declares them, each taken from the view box where it is missing.
+std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const auto side = [&](std::string_view name) -> std::optional<float> {
+        const std::optional<std::string_view> length = RootAttribute(svg, name);
+        return length ? PixelsIn(*length) : std::nullopt;
+    };
+    std::optional<float> width = side("width");
+    std::optional<float> height = side("height");
+    if (const std::optional<std::string_view> box = RootAttribute(svg, "viewBox")) {
+        float numbers[4]{};
+        const char* at = box->data();
+        const char* end = box->data() + box->size();
+        for (float& number : numbers) {
+            while (at < end && (*at == ' ' || *at == ',' || *at == '\t' || *at == '\r' || *at == '\n')) ++at;
+            const auto [next, fault] = std::from_chars(at, end, number);
+            if (fault != std::errc{}) return std::nullopt;
+            at = next;
+        }
+        width = width.value_or(numbers[2]);
+        height = height.value_or(numbers[3]);
+    }
+    if (!width || !height) return std::nullopt;
+    return Vec2(*width, *height);
+}
+
+bool IsSvg(const std::string& text) {
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
+    return IMG_isSVG(stream.get());
+}
+
+}  // namespace
+
 Sprite::Sprite(const std::filesystem::path& file) {
     try {
         svg = ReadFile(file);
     } catch (const std::filesystem::filesystem_error& error) {
         throw HostError(fmt::format("Cannot read the art file {}: {}", file.string(), error.code().message()));
     }
-    size = Rasterize({0, 0}).size;  // given no room, it takes its own size
-    if (size.x == 0.0f || size.y == 0.0f) throw HostError(fmt::format("The art file {} is not SVG", file.string()));
+    const auto notSvg = [&] { return HostError(fmt::format("The art file {} is not SVG", file.string())); };
+    if (!IsSvg(svg)) throw notSvg();
+
+    const std::optional<Vec2> declared = DeclaredSize(svg);
+    if (!declared) {
+        throw HostError(
+            fmt::format("The art file {} declares no size: give its svg element a width and a height", file.string()));
+    }
+    const bool sensible =
+        declared->x > 0.0f && declared->x <= MostDeclaredSide && declared->y > 0.0f && declared->y <= MostDeclaredSide;
+    if (!sensible) {
+        throw HostError(
+            fmt::format("The art file {} declares a size of {} by {} pixels; each side must be more "
+                        "than 0 and at most {}",
+                        file.string(), declared->x, declared->y, MostDeclaredSide));
+    }
+    size = *declared;
+    if (Rasterize({1, 1}).size == Pixels(0)) throw notSvg();
 }
 
 Bitmap Sprite::Rasterize(Pixels room) const {
+    if (room.x <= 0 || room.y <= 0) return {};  // the rasteriser would take the file's own size
+    if (!IsSvg(svg)) return {};
     const Owned<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-    if (!IMG_isSVG(text.get())) return {};
 
     const Owned<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(text.get(), room.x, room.y));
     if (!surface) return {};

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Host/System/HostError.h"
 #include "Platform/Storage/Files.h"
 #include "Tests/Host/HostTest.h"
@@ -5,6 +7,7 @@
 namespace GravenfoldGames::Host {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -17,6 +20,9 @@ protected:
         canvas.Add<Canvas>({.referenceSize = Vec2(Size / 2)});
         WriteFile(Path() / "Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
             <rect width="4" height="4" fill="#00f"/><rect width="1" height="1" fill="#f00"/></svg>)");
+        // The same flag, but declared so large that it could never be rasterised at its own size.
+        WriteFile(Path() / "Vast.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"
+            viewBox="0 0 4 4"><rect width="4" height="4" fill="#00f"/><rect width="1" height="1" fill="#f00"/></svg>)");
     }
 
     /// 100 pixels square, around the middle of the screen.
@@ -64,6 +70,7 @@ TEST_F(OverlayPainterTest, ImagesCoverWhatTheirLookSays) {
         {"past the sprite's corner", {.sprite = "Flag.svg"}, 0, {-25, 25}, {0, 50}, Blue},
         {"sprite's border", {.sprite = "Flag.svg", .spriteBorder = 1.5f}, 0, {-49, 48}, {0, 50}, Red},
         {"past the sprite's border", {.sprite = "Flag.svg", .spriteBorder = 1.5f}, 0, {-48, 48}, {0, 50}, Blue},
+        {"sprite declared vast, drawn small", {.sprite = "Vast.svg"}, 0, {-26, 25}, {-51, 25}, Red},
     };
     for (const auto& [name, look, turn, inside, outside, color] : cases) {
         SceneObject& element = Element(canvas);
@@ -134,6 +141,24 @@ TEST_F(OverlayPainterTest, MissingFontsAndArtAreNamedEvenIfHidden) {
     for (const char* notArt : {"", "Dear reader"}) {
         WriteFile(Path() / "Lost.svg", notArt);
         EXPECT_THAT([&] { renderer.LoadArt(); }, ThrowsMessage<HostError>(HasSubstr("Lost.svg")));
+    }
+}
+
+TEST_F(OverlayPainterTest, ArtOfNoSensibleSizeIsRefusedByName) {
+    Element(canvas).Add<Image>({.sprite = "Odd.svg"});
+    const char* sizes[] = {R"(width="100000" height="4")",
+                           R"(width="4" height="1e39")",
+                           R"(width="0" height="4")",
+                           R"(width="-4" height="4")",
+                           R"(width="4")",
+                           ""};
+    for (const char* size : sizes) {
+        WriteFile(Path() / "Odd.svg", fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="4"
+            height="4"/></svg>)",
+                                                  size));
+        EXPECT_THAT([&] { renderer.LoadArt(); },
+                    ThrowsMessage<HostError>(AllOf(HasSubstr("Odd.svg"), HasSubstr("size"))))
+            << size;
     }
 }
 
