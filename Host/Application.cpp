@@ -36,7 +36,7 @@ void Application::Run() {
 
         loudspeaker.Update();
         if (!window.IsMinimized()) {
-            renderer.Draw(Pixels(world.Service<Screen>().Size()));
+            renderer.Draw(PixelsOf(world.Service<Screen>().Size()));
             window.Present();
         }
         std::this_thread::sleep_until(start + Seconds(window.RefreshPeriod() * ShortestFrameInPeriods));

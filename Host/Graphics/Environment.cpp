@@ -55,7 +55,7 @@ Texture MakeNoise() {
             for (float cells = 4.0f, weight = 0.45f; cells <= 64.0f; cells *= 2.0f, weight *= 0.55f) {
                 value += weight * glm::perlin(Vec2(x, y) * cells / float{NoiseSize}, Vec2(cells));
             }
-            texels.push_back(static_cast<std::uint8_t>(Clamp01(value) * 255.0f));
+            texels.push_back(SaturatingCast<std::uint8_t>(Clamp01(value) * 255.0f));
         }
     }
     Texture texture = MakeTexture(TextureUnit::Noise, GL_R8, Pixels(NoiseSize), GL_LINEAR, NoiseLevels);

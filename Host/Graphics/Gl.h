@@ -9,11 +9,17 @@
 #include <glm/vec4.hpp>
 
 #include "Platform/Base/Color.h"
+#include "Platform/Base/Math.h"
 
 namespace GravenfoldGames::Host {
 
 using Vec4 = glm::vec4;
 using Pixels = glm::ivec2;
+
+/// Each coordinate toward zero, saturating.
+inline Pixels PixelsOf(Vec2 point) {
+    return {SaturatingCast<int>(point.x), SaturatingCast<int>(point.y)};
+}
 
 inline Vec4 ToVec4(const Color& color) {
     return {color.r, color.g, color.b, color.a};

@@ -38,8 +38,8 @@ const Sprite& OverlayPainter::SpriteNamed(const std::string& name) {
 Atlas::Entry OverlayPainter::PictureOf(const Image::Settings& look, const PixelFrame& frame) {
     const Sprite& sprite = SpriteNamed(look.sprite);
     const Vec2 zoom = look.spriteBorder > 0.0f ? frame.scale : frame.bounds.Size() / sprite.Size();
-    const Pixels room(
-        glm::clamp(glm::round(sprite.Size() * std::max(zoom.x, zoom.y)), 1.0f, Atlas::MaxBitmapSize - 1.0f));
+    const Vec2 shown = glm::round(sprite.Size() * std::max(zoom.x, zoom.y));
+    const Pixels room = glm::clamp(PixelsOf(shown), 1, Atlas::MaxBitmapSize - 1);
     return FromAtlas({&sprite, room.x, room.y, 0}, [&] { return sprite.Rasterize(room); });
 }
 

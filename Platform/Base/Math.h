@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <limits>
 
 #include <glm/common.hpp>
@@ -64,10 +65,21 @@ inline float Fract(float value) {
     return value - std::floor(value);
 }
 
+/// Toward zero, as a cast, but a value beyond the integer's range gives the end it is past, and NaN gives 0, where a
+/// cast would be undefined. Every floating-point number that becomes an integer goes through here.
+template <std::integral Integer, std::floating_point Real>
+Integer SaturatingCast(Real value) {
+    using Limits = std::numeric_limits<Integer>;
+    if (std::isnan(value)) return 0;
+    // Both ends are powers of two, or one less, so as Real they are exact or one past the end.
+    if (value <= static_cast<Real>(Limits::lowest())) return Limits::lowest();
+    if (value >= static_cast<Real>(Limits::max())) return Limits::max();
+    return static_cast<Integer>(value);
+}
+
 /// The nearest whole number, halves going to the even neighbour. It saturates, and NaN gives 0.
 inline int RoundHalfToEven(float value) {
-    constexpr double Limit = std::numeric_limits<int>::max();
-    return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(std::nearbyint(value), -Limit, Limit));
+    return SaturatingCast<int>(std::nearbyint(value));
 }
 
 template <class Vector>

@@ -18,7 +18,7 @@ constexpr float FullTurn = 2.0f * std::numbers::pi_v<float>;
 using Signal = std::vector<float>;
 
 std::size_t SamplesIn(float seconds) {
-    return static_cast<std::size_t>(std::lround(seconds * SampleRate));
+    return SaturatingCast<std::size_t>(std::round(seconds * SampleRate));
 }
 
 float Sine(float cycles) {
@@ -92,7 +92,7 @@ std::shared_ptr<const SoundClip> RotorLoop(Random& random) {
     return Record(Seconds, [&](std::size_t i, float t) {
         const float passes = t * PassesPerSecond;
         const float since = Fract(passes) / PassesPerSecond;
-        const float strength = static_cast<int>(passes) % 2 == 0 ? 1.0f : 0.85f;  // no two blades track alike
+        const float strength = SaturatingCast<int>(passes) % 2 == 0 ? 1.0f : 0.85f;  // no two blades track alike
         const float thump = Pulse(since, 0.002f, 0.016f) * (Sine(62.0f * since) + 0.6f * Sine(148.0f * since));
         return strength * (thump + 1.5f * Pulse(since, 0.001f, 0.009f) * slap[i]) +
                (0.14f + 0.08f * Sine(passes + 0.3f)) * swish[i] + 0.025f * Sine(TailRotorHz * t) +

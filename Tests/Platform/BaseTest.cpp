@@ -1,6 +1,9 @@
+#include <cstdint>
+
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Curve.h"
 #include "Platform/Base/Event.h"
+#include "Platform/Base/Math.h"
 #include "Platform/Base/Noise.h"
 #include "Tests/Support/Allocations.h"
 #include "Tests/Support/Matchers.h"
@@ -67,6 +70,31 @@ TEST(ClockTest, CountsStepsExactlyAndShrugsOffBadFrameTimes) {
         EXPECT_EQ(steps, expected) << frameTime << " s at scale " << scale;
         EXPECT_DOUBLE_EQ(clock.Elapsed(), expected * 0.02);
     }
+}
+
+TEST(MathTest, FloatsBecomeIntegersTowardZeroAndSaturate) {
+    constexpr float Nan = std::numeric_limits<float>::quiet_NaN(), Infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        float value;
+        int asInt;
+        std::uint8_t asByte;
+    } cases[] = {{2.9f, 2, 2},
+                 {-2.9f, -2, 0},
+                 {254.9f, 254, 254},
+                 {300.0f, 300, 255},
+                 {2147483520.0f, 2147483520, 255},
+                 {2147483648.0f, 2147483647, 255},
+                 {1e30f, 2147483647, 255},
+                 {-1e30f, -2147483647 - 1, 0},
+                 {Infinity, 2147483647, 255},
+                 {-Infinity, -2147483647 - 1, 0},
+                 {Nan, 0, 0}};
+    for (const auto& [value, asInt, asByte] : cases) {
+        EXPECT_EQ(SaturatingCast<int>(value), asInt) << value;
+        EXPECT_EQ(SaturatingCast<std::uint8_t>(value), asByte) << value;
+    }
+    EXPECT_EQ(RoundHalfToEven(-1e30f), -2147483647 - 1);
+    EXPECT_EQ(RoundHalfToEven(2.5f), 2);
 }
 
 TEST(CurveTest, IsHermiteBetweenKeysAndFlatBeyondThem) {
