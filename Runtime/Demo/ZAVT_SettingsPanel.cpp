@@ -1,6 +1,9 @@
 #include "Runtime/Demo/ZAVT_SettingsPanel.h"
 
+#include <cmath>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "Platform/Media/QualityLevels.h"
 #include "Platform/Scene/Scene.h"
@@ -31,8 +34,9 @@ void Show(const Ref<Slider>& slider, float value) {
     if (slider) slider->SetValueWithoutNotice(value);
 }
 
-void ShowPercent(const Ref<Label>& label, int percent) {
-    if (label) label->SetText(std::to_string(percent) + "%");
+/// Every digit of a whole number of percent, so that even a value that no int holds reads as it is.
+void ShowPercent(const Ref<Label>& label, float wholePercent) {
+    if (label) label->SetText(fmt::format("{:.0f}%", wholePercent + 0.0f));  // the + 0 shows -0 as 0
 }
 
 }  // namespace
@@ -198,12 +202,12 @@ void ZAVT_SettingsPanel::ApplyMetricUnits(bool metric) {
 // The labels
 
 void ZAVT_SettingsPanel::UpdateCyclicSensitivityLabel(float sensitivity) {
-    ShowPercent(settings.cyclicSensitivityValueLabel, RoundHalfToEven(sensitivity * 100.0f));
+    ShowPercent(settings.cyclicSensitivityValueLabel, std::nearbyint(sensitivity * 100.0f));
 }
 
 void ZAVT_SettingsPanel::UpdateControlScaleLabel(int preset) {
     // Names for the three sizes, rather than the factors by which the controls are scaled.
-    ShowPercent(settings.controlScaleValueLabel, preset == 0 ? 50 : preset == 1 ? 100 : 150);
+    ShowPercent(settings.controlScaleValueLabel, preset == 0 ? 50.0f : preset == 1 ? 100.0f : 150.0f);
 }
 
 void ZAVT_SettingsPanel::UpdateQualityLabel(int level) {

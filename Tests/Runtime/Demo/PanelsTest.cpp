@@ -95,7 +95,10 @@ TEST(PanelsTest, StoredValuesOutOfRangeAreTamedButNotRewritten) {
         int stored, level;
         float scaleShown, sensitivity, sensitivityShown;
         const char *levelName, *percent;
-    } cases[] = {{7, 3, 2, 9, 2, "Ultra", "900%"}, {-1, 0, 0, 0.125f, 0.5f, "Low", "12%"}};
+    } cases[] = {{7, 3, 2, 9, 2, "Ultra", "900%"},
+                 {-1, 0, 0, 0.125f, 0.5f, "Low", "12%"},
+                 // 1e32 in single precision has these digits; no int holds it.
+                 {7, 3, 2, 1e30f, 2, "Ultra", "100000003318135351409612647563264%"}};
 
     for (const auto& [stored, level, scaleShown, sensitivity, sensitivityShown, levelName, percent] : cases) {
         SCOPED_TRACE(stored);
