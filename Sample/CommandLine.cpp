@@ -129,6 +129,10 @@ ExitStatus Run(std::vector<std::string> arguments, Console console) {
             app.parse(arguments);
         } catch (const CLI::ExtrasError&) {
             throw NotExpected(app.remaining(true));
+        } catch (const CLI::ValidationError&) {
+            // A bad value may be one meant for an option that is not expected here, which CLI11 would tell of last.
+            if (!app.remaining(true).empty()) throw NotExpected(app.remaining(true));
+            throw;
         }
         const World::Settings settings = WorldSettings(directories, console);
         if (qa.parsed()) return RunQa(qaOptions, settings, console);

@@ -159,6 +159,7 @@ TEST_F(QaCommandTest, ABadArgumentIsNamedAsItWasWrittenInOneLine) {
         {{"Qa", "all"}, ": Qa all "},
         {{"qa", "input", "cameras", "support"}, ": cameras support "},
         {{"qa", "everything"}, "run: everything "},
+        {{"qa", "--size", "640x360"}, ": --size "},
         {{"qa", "--fps", "0x40"}, "--fps: 0x40 "},
         {{"qa", "--fps", "49"}, "--fps: 49 "},
         {{"--size", "1280", "--touch"}, "--size: 1280 "},
