@@ -55,6 +55,20 @@ std::optional<std::array<int, 2>> WindowSizeFrom(std::string_view word) {
     return std::array{*width, *height};
 }
 
+/// It is made where it is missing, so it need only not be something else. Found out at the end, that would waste a
+/// whole run.
+CLI::Validator UserDirectory() {
+    return {[](const std::string& path) {
+                std::error_code unknown;
+                if (path.empty()) return std::string("an empty name is no directory");
+                if (std::filesystem::exists(path, unknown) && !std::filesystem::is_directory(path, unknown)) {
+                    return path + " is not a directory";
+                }
+                return std::string();
+            },
+            ""};
+}
+
 void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
     command.set_version_flag("--version", ZAVT_Version::CreditsLine());
     // A misspelt one must not pass for an empty one, which would be filled with new baselines.
@@ -62,7 +76,9 @@ void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""))
         ->capture_default_str();
-    command.add_option("--user-dir", directories.user, "Where preferences and reports go")->type_name("DIR");
+    command.add_option("--user-dir", directories.user, "Where preferences and reports go")
+        ->type_name("DIR")
+        ->check(UserDirectory());
 }
 
 void AddFlyOptions(CLI::App& app, FlyOptions& options) {

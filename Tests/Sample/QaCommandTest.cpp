@@ -189,6 +189,16 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
     EXPECT_FALSE(fs::exists(directory / "user"));
 }
 
+TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
+    WriteFile(directory / "user", "a file where a directory belongs");
+    for (const std::string& user : {std::string(), (directory / "user").string()}) {
+        EXPECT_EQ(Zavtora({"qa", "input", "--data-dir", directory / "Content", "--user-dir", user}), 2);
+        EXPECT_THAT(err.str(), HasSubstr("--user-dir: " + user));
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+        EXPECT_EQ(out.str(), "");
+    }
+}
+
 /// Takes a little, as a cache does, and then finds no room for it.
 class FullDevice : public std::streambuf {
 public:
