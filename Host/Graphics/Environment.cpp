@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <glm/gtc/noise.hpp>
 
+#include "Platform/Base/Math.h"
+
 namespace GravenfoldGames::Host {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Host/Overlay/OverlayPainter.h"
 
+#include "Platform/Base/Math.h"
 #include "Platform/Storage/Directories.h"
 
 namespace GravenfoldGames::Host {

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "Host/System/HostError.h"
+#include "Platform/Base/Math.h"
 
 namespace GravenfoldGames::Host {
 
@@ -92,7 +93,9 @@ Bitmap Typeface::Rasterize(char32_t character, int pixelsPerEm, Layer layer) {
 
     Bitmap bitmap{.size = coverage.size, .origin = margin + pen};
     const float gain = layer == Layer::Halo ? HaloGain : 1.0f;
-    for (const float value : coverage.values) bitmap.texels.emplace_back(std::min(value * gain, 1.0f) * 255.0f + 0.5f);
+    for (const float value : coverage.values) {
+        bitmap.texels.emplace_back(SaturatingCast<std::uint8_t>(std::min(value * gain, 1.0f) * 255.0f + 0.5f));
+    }
     return bitmap;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 
@@ -22,7 +23,7 @@ bool IsInt(double value) {
 }
 
 Json ToJson(double value) {
-    if (IsInt(value)) return static_cast<int>(value);
+    if (IsInt(value)) return SaturatingCast<int>(value);
     return IsInRangeOf<float>(value) ? FloatToJson(static_cast<float>(value)) : Json(value);
 }
 
@@ -45,7 +46,7 @@ Preferences::Preferences(const std::filesystem::path& directory, const Log& worl
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto entry = values.find(key);
-    return entry != values.end() && IsInt(entry->second) ? static_cast<int>(entry->second) : fallback;
+    return entry != values.end() && IsInt(entry->second) ? SaturatingCast<int>(entry->second) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {

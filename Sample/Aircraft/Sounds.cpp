@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "Platform/Base/Math.h"
 #include "Platform/Base/Random.h"
 #include "Sample/Aircraft/Airframe.h"
 
