@@ -1,6 +1,7 @@
 #include "Host/Overlay/Sprite.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -15,20 +16,27 @@ namespace GravenfoldGames::Host {
 
 namespace {
 
-/// The value of an attribute of the outermost element, which is `svg`.
-std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_view name) {
-    std::size_t start = svg.find("<svg");
-    while (start != std::string_view::npos && svg.substr(start, 5).find_first_of(" \t\r\n/>", 4) != 4) {
-        start = svg.find("<svg", start + 1);
-    }
-    if (start == std::string_view::npos) return std::nullopt;
-    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+constexpr std::string_view Blanks = " \t\r\n";
 
+/// The start tag of the outermost element, which is `svg`, or nothing.
+std::string_view RootTag(std::string_view svg) {
+    for (std::size_t at = svg.find("<svg"); at != std::string_view::npos; at = svg.find("<svg", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < svg.size() &&
+            (Blanks.find(svg[after]) != std::string_view::npos || svg[after] == '>' || svg[after] == '/')) {
+            return svg.substr(at, svg.find('>', at) - at);
+        }
+    }
+    return {};
+}
+
+/// The value of an attribute of a start tag, without its quotes.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool wholeName = std::string_view(" \t\r\n").find(tag[at - 1]) != std::string_view::npos;
-        std::size_t value = tag.find_first_not_of(" \t\r\n", at + name.size());
+        const bool wholeName = at > 0 && Blanks.find(tag[at - 1]) != std::string_view::npos;
+        std::size_t value = tag.find_first_not_of(Blanks, at + name.size());
         if (!wholeName || value == std::string_view::npos || tag[value] != '=') continue;
-        value = tag.find_first_not_of(" \t\r\n", value + 1);
+        value = tag.find_first_not_of(Blanks, value + 1);
         if (value == std::string_view::npos || (tag[value] != '"' && tag[value] != '\'')) return std::nullopt;
         const std::size_t end = tag.find(tag[value], value + 1);
         if (end == std::string_view::npos) return std::nullopt;
@@ -47,7 +55,10 @@ std::optional<float> PixelsIn(std::string_view length) {
                  {"in", 96.0f}};
     float number = 0.0f;
     const auto [rest, fault] = std::from_chars(length.data(), length.data() + length.size(), number);
-    if (fault != std::errc{}) return std::nullopt;
+    if (fault == std::errc::result_out_of_range)
+        number = std::numeric_limits<float>::infinity();  // to be refused
+    else if (fault != std::errc{})
+        return std::nullopt;
     const std::string_view unit = length.substr(static_cast<std::size_t>(rest - length.data()));
     for (const auto& [name, pixels] : Units) {
         if (unit == name) return number * pixels;
@@ -57,18 +68,19 @@ std::optional<float> PixelsIn(std::string_view length) {
 
 /// Width and height as the outermost element declares them, each taken from the view box where it is missing.
 std::optional<Vec2> DeclaredSize(std::string_view svg) {
+    const std::string_view root = RootTag(svg);
     const auto side = [&](std::string_view name) -> std::optional<float> {
-        const std::optional<std::string_view> length = RootAttribute(svg, name);
+        const std::optional<std::string_view> length = Attribute(root, name);
         return length ? PixelsIn(*length) : std::nullopt;
     };
     std::optional<float> width = side("width");
     std::optional<float> height = side("height");
-    if (const std::optional<std::string_view> box = RootAttribute(svg, "viewBox")) {
+    if (const std::optional<std::string_view> box = Attribute(root, "viewBox")) {
         float numbers[4]{};
         const char* at = box->data();
         const char* end = box->data() + box->size();
         for (float& number : numbers) {
-            while (at < end && (*at == ' ' || *at == ',' || *at == '\t' || *at == '\r' || *at == '\n')) ++at;
+            while (at < end && (*at == ',' || Blanks.find(*at) != std::string_view::npos)) ++at;
             const auto [next, fault] = std::from_chars(at, end, number);
             if (fault != std::errc{}) return std::nullopt;
             at = next;

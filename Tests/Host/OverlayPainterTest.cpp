@@ -20,6 +20,9 @@ protected:
         canvas.Add<Canvas>({.referenceSize = Vec2(Size / 2)});
         WriteFile(Path() / "Flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
             <rect width="4" height="4" fill="#00f"/><rect width="1" height="1" fill="#f00"/></svg>)");
+        // The same flag again, after a declaration and sized only by its view box.
+        WriteFile(Path() / "Boxed.svg", R"(<?xml version="1.0"?><svg xmlns="http://www.w3.org/2000/svg"
+            viewBox="0 0 4 4"><rect width="4" height="4" fill="#00f"/><rect width="1" height="1" fill="#f00"/></svg>)");
         // The same flag, but declared so large that it could never be rasterised at its own size.
         WriteFile(Path() / "Vast.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"
             viewBox="0 0 4 4"><rect width="4" height="4" fill="#00f"/><rect width="1" height="1" fill="#f00"/></svg>)");
@@ -71,6 +74,8 @@ TEST_F(OverlayPainterTest, ImagesCoverWhatTheirLookSays) {
         {"sprite's border", {.sprite = "Flag.svg", .spriteBorder = 1.5f}, 0, {-49, 48}, {0, 50}, Red},
         {"past the sprite's border", {.sprite = "Flag.svg", .spriteBorder = 1.5f}, 0, {-48, 48}, {0, 50}, Blue},
         {"sprite declared vast, drawn small", {.sprite = "Vast.svg"}, 0, {-26, 25}, {-51, 25}, Red},
+        {"sprite sized by its view box", {.sprite = "Boxed.svg"}, 0, {-26, 25}, {-51, 25}, Red},
+        {"past that sprite's corner", {.sprite = "Boxed.svg"}, 0, {-25, 25}, {0, 50}, Blue},
     };
     for (const auto& [name, look, turn, inside, outside, color] : cases) {
         SceneObject& element = Element(canvas);
