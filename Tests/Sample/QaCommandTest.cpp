@@ -180,10 +180,14 @@ TEST_F(QaCommandTest, NumbersAreDecimalWhateverZerosLead) {
 
 TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
     WriteFile(directory / "Art", "a file where a directory belongs");
-    for (const fs::path& data : {directory / "typo/Content", directory / "Art"}) {
-        EXPECT_EQ(Zavtora({"qa", "input", "--data-dir", data, "--user-dir", directory / "user"}), 2);
-        EXPECT_THAT(err.str(), HasSubstr(data.string()));
-        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    for (const Words& command : {Words{"qa", "input"}, Words{}}) {  // flying refuses it before there is a window
+        for (const fs::path& data : {directory / "typo/Content", directory / "Art"}) {
+            Words words = command;
+            words.insert(words.end(), {"--data-dir", data, "--user-dir", directory / "user"});
+            EXPECT_EQ(Zavtora(words), 2);
+            EXPECT_THAT(err.str(), HasSubstr(data.string()));
+            EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+        }
     }
     EXPECT_FALSE(fs::exists(directory / "typo"));
     EXPECT_FALSE(fs::exists(directory / "user"));
@@ -191,11 +195,15 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
 
 TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
     WriteFile(directory / "user", "a file where a directory belongs");
-    for (const std::string& user : {std::string(), (directory / "user").string()}) {
-        EXPECT_EQ(Zavtora({"qa", "input", "--data-dir", directory / "Content", "--user-dir", user}), 2);
-        EXPECT_THAT(err.str(), HasSubstr("--user-dir: " + user));
-        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
-        EXPECT_EQ(out.str(), "");
+    for (const Words& command : {Words{"qa", "input"}, Words{}}) {
+        for (const std::string& user : {std::string(), (directory / "user").string()}) {
+            Words words = command;
+            words.insert(words.end(), {"--data-dir", directory / "Content", "--user-dir", user});
+            EXPECT_EQ(Zavtora(words), 2);
+            EXPECT_THAT(err.str(), HasSubstr("--user-dir: " + user));
+            EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+            EXPECT_EQ(out.str(), "");
+        }
     }
 }
 
