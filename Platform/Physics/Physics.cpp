@@ -24,10 +24,14 @@ void Sweep(Detail::Simulation& simulation, const Cast& cast, std::optional<float
     });
 }
 
-std::optional<CastHit> Nearest(Detail::Simulation& simulation, const Cast& cast, std::optional<float> radius) {
+constexpr auto EveryHit = [](const CastHit&) { return true; };
+
+template <class Counts>
+std::optional<CastHit> Nearest(Detail::Simulation& simulation, const Cast& cast, std::optional<float> radius,
+                               const Counts& counts) {
     std::optional<CastHit> nearest;
     Sweep(simulation, cast, radius, [&](const CastHit& hit) {
-        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+        if ((!nearest || hit.distance < nearest->distance) && counts(hit)) nearest = hit;
     });
     return nearest;
 }
@@ -39,11 +43,15 @@ Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
 Physics::~Physics() = default;
 
 std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
-    return Nearest(*simulation, cast, std::nullopt);
+    return Nearest(*simulation, cast, std::nullopt, EveryHit);
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {
-    return Nearest(*simulation, cast, radius);
+    return Nearest(*simulation, cast, radius, EveryHit);
+}
+
+std::optional<CastHit> Physics::NearestSphereHit(const Cast& cast, float radius, HitTest counts) const {
+    return Nearest(*simulation, cast, radius, counts);
 }
 
 std::size_t Physics::CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,6 +47,14 @@ public:
     /// The nearest hit. A collider that the sphere overlaps at the start is hit at distance 0.
     std::optional<CastHit> CastSphere(const Cast& cast, float radius) const;
 
+    /// The nearest hit that `counts` accepts. It is asked in no particular order, and not about hits farther than one
+    /// that it accepted.
+    template <std::predicate<const CastHit&> Counts>
+    std::optional<CastHit> CastSphere(const Cast& cast, float radius, const Counts& counts) const {
+        const auto ask = [](const void* test, const CastHit& hit) { return (*static_cast<const Counts*>(test))(hit); };
+        return NearestSphereHit(cast, radius, {&counts, ask});
+    }
+
     /// Stores hits in no particular order, until `hits` is full, and answers how many it stored.
     std::size_t CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const;
 
@@ -60,6 +69,16 @@ public:
 private:
     friend BoxCollider;
     friend RigidBody;
+
+    /// A caller's test of hits, borrowed for one cast without a copy or an allocation.
+    struct HitTest {
+        const void* test;
+        bool (*ask)(const void* test, const CastHit& hit);
+
+        bool operator()(const CastHit& hit) const { return ask(test, hit); }
+    };
+
+    std::optional<CastHit> NearestSphereHit(const Cast& cast, float radius, HitTest counts) const;
 
     std::unique_ptr<Detail::Simulation> simulation;
 };

@@ -43,9 +43,11 @@ std::optional<float> ZAVT_CameraCollision::NearestObstacle(const Physics& physic
     const std::size_t count = physics.CastSphere(sweep, radius, hits);
     std::ranges::for_each(std::span(hits).first(count), consider);
 
-    // The hits come in no order, so a full buffer may have lost the one that matters.
+    // The hits come in no order, so a full buffer may have lost the one that matters. The sweep starts inside the
+    // aircraft, whose own hull is then the nearest hit of all, so the second sweep asks for the nearest that blocks.
     if (count == hits.size()) {
-        if (const auto first = physics.CastSphere(sweep, radius)) consider(*first);
+        const auto blocks = [&](const CastHit& hit) { return Blocks(hit, self); };
+        if (const auto first = physics.CastSphere(sweep, radius, blocks)) consider(*first);
     }
     return nearest;
 }

@@ -375,6 +375,19 @@ TEST_F(PhysicsTest, SpheresTouchFacesAndEdgesAndFillTheirBuffer) {
     EXPECT_EQ(physics.CastSphere({{}, Axis::Forward, 50}, 0.5f, std::span(hits, 2)), 2u);
 }
 
+TEST_F(PhysicsTest, SpheresFindTheNearestHitThatTheCallerCounts) {
+    for (float z : {10.0f, 20.0f, 30.0f}) CreateCube(scene, "Block", {.position = {0, 0, z}, .scale = Vec3(2)});
+    const Cast cast{{0, 0, 9.5f}, Axis::Forward, 50};  // from inside the first block
+    const struct {
+        float beyond;    ///< m; hits nearer than this do not count
+        float distance;  ///< m, or -1 for no hit at all
+    } cases[] = {{-1, 0}, {0.1f, 9}, {9, 9}, {9.1f, 19}, {19.5f, -1}};
+    for (const auto& [beyond, distance] : cases) {
+        const auto hit = physics.CastSphere(cast, 0.5f, [&](const CastHit& h) { return h.distance >= beyond; });
+        EXPECT_NEAR(hit ? hit->distance : -1, distance, 1e-5f) << "beyond " << beyond;
+    }
+}
+
 TEST_F(PhysicsTest, CollidersBecomeSceneryWhenTheirBodyIsDestroyed) {
     AddGround();
     RigidBody& lower = Crate({{0, 1, 0}});

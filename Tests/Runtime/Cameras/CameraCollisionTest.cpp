@@ -98,5 +98,36 @@ TEST_F(CameraCollisionTest, FindsTheNearestOfMoreWallsThanItsBufferHolds) {
     }
 }
 
+TEST_F(CameraCollisionTest, FindsTheNearestOfMoreWallsThanItsBufferHoldsFromInsideAHull) {
+    config.probeRadius = 0.1f;
+    config.minStandoff = 0;
+    std::vector<SceneObject*> walls;
+    for (int i = 1; i <= 60; ++i) walls.push_back(&AddWall(static_cast<float>(i)));
+
+    // The arm grows from the centre of mass, so the sphere starts inside the aircraft's own 2 x 2 x 6 m hull. The
+    // aircraft stands at either end of the walls and looks along them; the nearest walls are taken away one by one
+    // while more than the buffer holds remain, so that the buffer fills in many orders.
+    SceneObject& hull = scene.CreateObject("Aircraft");
+    hull.Add<BoxCollider>({.size = {2, 2, 6}});
+    self = {.body = &hull.Add<RigidBody>(), .root = &hull};
+    const struct {
+        float pivot;
+        Vec3 way;
+        float firstGap;  ///< m from the pivot to the face of the nearest wall
+    } ends[] = {{-4, Axis::Forward, 5}, {64.1f, -Axis::Forward, 4}};
+    for (const auto& [pivot, way, firstGap] : ends) {
+        hull.SetPosition({0, 0, pivot});
+        for (SceneObject* wall : walls) wall->SetActive(true);
+        for (int removed = 0; removed < 40; ++removed) {
+            arm.Reset();
+            const Vec3 from{0, 0, pivot};
+            const auto result = arm.Resolve(world.Service<Physics>(), asset, self, from, from + way * 80.0f, 0);
+            const float length = firstGap + static_cast<float>(removed) - 2 * config.probeRadius;
+            EXPECT_THAT(result.position, IsNear(from + way * length, 2e-3f)) << removed << " walls taken away";
+            walls[way.z > 0 ? removed : walls.size() - 1 - removed]->SetActive(false);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace GravenfoldGames::ZAVT
