@@ -23,8 +23,8 @@ std::shared_ptr<ZAVT_CameraConfig> MakeCameraConfig() {
         .recenterRate = 1.5f,
 
         .collisionEnabled = true,
-        .probeRadius = 0.4f,
-        .minStandoff = 2.5f,
+        .probeRadius = 0.45f,  // a little more than the reach of the near plane's corners in the widest window
+        .minStandoff = 3.0f,   // the chase view's arm clears the tail from here on
 
         .horizonLock01 = 0.25f,
         .bankRollFollow01 = 0.15f,
@@ -43,7 +43,9 @@ std::shared_ptr<ZAVT_CameraConfig> MakeCameraConfig() {
         .crashImpulseScale = 0.5f,
         .maxImpulseAmplitude = 8.0f,
 
-        .blendDuration = 0.5f,
+        // The views cut: a blend into the cockpit would pass through the hull, and one after a restart across the
+        // airfield through whatever stands in between.
+        .blendDuration = 0.0f,
     });
 }
 
@@ -54,7 +56,8 @@ ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
     return rig.Add<ZAVT_CameraManager>({
         .cam = rig.Add<Camera>({.nearDistance = 0.25f, .farDistance = 6500.0f}),
         .chase = rig.Add<ZAVT_ChaseCamera>({
-            .anchorOffset = {0.0f, 2.1f, -12.5f},
+            // High enough that the arm from the centre of mass rises clear of the tail boom and its rotor.
+            .anchorOffset = {0.0f, 4.0f, -12.0f},
             .positionRate = 6.0f,
             .lookAheadByVelocity = 0.24f,  // more would push a climbing aircraft out of the middle
             .baseFov = 56.0f,

@@ -1,0 +1,178 @@
+#include "Platform/Media/Camera.h"
+#include "Platform/Physics/BoxCollider.h"
+#include "Tests/Sample/SampleTest.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+namespace {
+
+using namespace Layout;
+
+/// A box turned in space: a collider, or the camera's near plane, which is one of no depth.
+struct Box {
+    Vec3 center;
+    Quat rotation;
+    Vec3 half;  ///< m, along its own axes
+};
+
+/// Whether two boxes share a point: they do unless some axis separates them.
+bool Overlap(const Box& a, const Box& b) {
+    const Vec3 axesOfA[] = {a.rotation * Axis::Right, a.rotation * Axis::Up, a.rotation * Axis::Forward};
+    const Vec3 axesOfB[] = {b.rotation * Axis::Right, b.rotation * Axis::Up, b.rotation * Axis::Forward};
+    const auto separates = [&](const Vec3& axis) {
+        if (glm::dot(axis, axis) < 1e-8f) return false;
+        const Vec3 l = glm::normalize(axis);
+        float reach = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            reach += a.half[i] * std::abs(glm::dot(axesOfA[i], l)) + b.half[i] * std::abs(glm::dot(axesOfB[i], l));
+        }
+        return std::abs(glm::dot(b.center - a.center, l)) > reach;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (separates(axesOfA[i]) || separates(axesOfB[i])) return false;
+        for (const Vec3& other : axesOfB) {
+            if (separates(glm::cross(axesOfA[i], other))) return false;
+        }
+    }
+    return true;
+}
+
+Box BoxOf(const BoxCollider& collider, float grownBy = 0.0f) {
+    const Transform pose = collider.Object().WorldTransform();
+    return {pose.position + pose.rotation * (pose.scale * collider.Center()), pose.rotation,
+            glm::abs(pose.scale * collider.Size()) / 2.0f + grownBy};
+}
+
+/// Flies the real sample past its obstacles and looks, after every frame, at where the camera's near plane stands.
+class CameraViewTest : public SampleTest {
+protected:
+    static constexpr double FrameTime = 1.0 / 60.0;           // s
+    static constexpr float WidestAspect = 2400.0f / 1080.0f;  // of the windows that the sample is played in
+    /// m; the aircraft's skin stands proud of its solids in places, by less than this
+    static constexpr float Skin = 0.12f;
+
+    static constexpr Vec3 Windsock{-27, 0, 30};
+    static constexpr Vec3 Hangar{-61, 0, 47};  ///< the middle of the southern one, whose doors face east
+
+    /// Whole and running, with its skids there, and the view entered afresh.
+    void Start(const Vec3& skids, float heading, const Vec3& velocity = Vec3(0.0f)) {
+        if (player.Object().Find<ZAVT_Damage>()->State() == ZAVT_DamageState::Crashed) Fly({Key::R}, 0.1);
+        Launch(skids, velocity, Euler(0, heading, 0));
+        sample.cameras->SetMode(ZAVT_CameraManager::Mode::Chase);
+    }
+
+    /// Holds the keys for that long, and checks every frame.
+    void Fly(const KeyboardState& keys, double seconds) {
+        keyboard.Queue(keys);
+        for (double time = 0.0; time < seconds; time += FrameTime) {
+            world.Advance(FrameTime);
+            Look();
+        }
+        keyboard.Queue({});
+    }
+
+    /// The near plane touches no solid of the world, and in the views from outside none of the aircraft's own.
+    void Look() {
+        const Box near = NearPlane();
+        const bool outside = sample.cameras->CurrentMode() != ZAVT_CameraManager::Mode::Cockpit;
+        if (outside) {
+            for (const Box& part : Hull()) {
+                if (Overlap(near, part)) ++insideHull;
+            }
+        }
+        for (const Ref<BoxCollider>& collider : scene.FindAll<BoxCollider>(Include::ActiveOnly)) {
+            if (!collider->IsEnabled() || collider->IsTrigger() || collider->Object().IsWithin(player.Object()))
+                continue;
+            if (glm::distance(collider->Object().Position(), near.center) > Reach(*collider)) continue;
+            if (Overlap(near, BoxOf(*collider))) {
+                ++insideSolids;
+                if (inside.size() < 5) inside.push_back(collider->Object().Name() + " at " + Where(near.center));
+            }
+        }
+        ++frames;
+    }
+
+    Box NearPlane() const {
+        const Camera& camera = *sample.cameras->Object().Find<Camera>();
+        const Transform eye = camera.Object().WorldTransform();
+        const float halfHeight = camera.NearDistance() * std::tan(camera.FieldOfView() * DegToRad / 2.0f);
+        return {eye.position + eye.Forward() * camera.NearDistance(),
+                eye.rotation,
+                {halfHeight * WidestAspect, halfHeight, 0.0f}};
+    }
+
+    /// The aircraft's solids and the disc of its tail rotor, which has none.
+    std::vector<Box> Hull() const {
+        std::vector<Box> parts;
+        player.Object().ForEachInTree<BoxCollider>(Include::ActiveOnly,
+                                                   [&](const BoxCollider& it) { parts.push_back(BoxOf(it, Skin)); });
+        const Transform pose = player.Object().WorldTransform();
+        parts.push_back({pose.TransformPoint(Airframe::TailHub),
+                         pose.rotation,
+                         {Skin, Airframe::TailRotorRadius, Airframe::TailRotorRadius}});
+        return parts;
+    }
+
+    /// m from the object's origin to the farthest corner of the collider, and on to that of the near plane.
+    static float Reach(const BoxCollider& collider) {
+        const Box box = BoxOf(collider);
+        return glm::length(box.center - collider.Object().Position()) + glm::length(box.half) + 1.0f;
+    }
+
+    static std::string Where(const Vec3& point) { return testing::PrintToString(point); }
+
+    void ExpectClearView(const std::string& leg) {
+        EXPECT_EQ(insideHull, 0) << leg << ": frames with the near plane in the aircraft";
+        EXPECT_EQ(insideSolids, 0) << leg << ": frames with the near plane in a solid, such as "
+                                   << testing::PrintToString(inside);
+        EXPECT_GT(frames, 0);
+        insideHull = insideSolids = frames = 0;
+        inside.clear();
+    }
+
+    int frames = 0, insideHull = 0, insideSolids = 0;
+    std::vector<std::string> inside;
+};
+
+TEST_F(CameraViewTest, ChaseViewStaysOutsideTheAircraftAndTheScenery) {
+    // Low and slow beside the windsock, then sideways across it, so that its pole crosses the arm.
+    for (const float behind : {6.0f, 9.0f, 14.0f}) {
+        Start(Windsock + Vec3(8, 1.5f, behind), 0);
+        Fly({}, 1.0);
+        Fly({Key::LeftArrow}, 3.0);
+        Fly({Key::RightArrow}, 1.5);
+    }
+    ExpectClearView("past the windsock");
+
+    // Into the doors of a hangar low down and under its eaves, and against it side on and tail first.
+    const float doors = Hangar.x + 13;
+    const struct {
+        const char* leg;
+        Vec3 skids;
+        float heading;
+        KeyboardState keys;
+    } hangar[] = {
+        {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}},
+        {"under the eaves", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
+        {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}},
+        {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}},
+    };
+    for (const auto& [leg, skids, heading, keys] : hangar) {
+        Start(skids, heading);
+        Fly(keys, 6.0);
+        Fly({}, 2.0);
+        ExpectClearView(leg);
+    }
+
+    // Low over a wood until it hits a tree, and back to the pad by the restart key.
+    Start(Woods[0].center + Vec3(0, 6, -70), 0, {0, 0, 15});
+    Fly({Key::UpArrow}, 12.0);
+    Fly({}, 3.0);
+    ExpectClearView("through the trees");
+    Fly({Key::R}, 0.1);
+    Fly({}, 3.0);
+    EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.1f));
+    ExpectClearView("back by the restart key");
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::Sample
