@@ -66,6 +66,13 @@ void TidyUpAtRestart(const SampleScene& sample) {
     sample.player->OnRespawned.Subscribe(parked, &ZAVT_Damage::RespawnAtSpawn);
 }
 
+/// A restart puts the aircraft back on its pad, and the view starts there afresh rather than sweep across the
+/// airfield, and through whatever stands in the way, to catch up with it.
+void CutToTheRestart(const SampleScene& sample) {
+    ZAVT_CameraManager& cameras = *sample.cameras;
+    sample.player->OnRespawned.Subscribe(cameras, [&cameras] { cameras.SetMode(cameras.CurrentMode()); });
+}
+
 /// Both find the HUD by themselves.
 void AddManagers(Scene& scene, const SampleScene& sample) {
     SceneObject& managers = scene.CreateObject("Managers");
@@ -85,6 +92,7 @@ SampleScene BuildSampleScene(Scene& scene, const SampleOptions& options) {
     sample.circuit = AddCircuitAircraft(scene, assets);
     TidyUpAtRestart(sample);
     sample.cameras = BuildCameraRig(scene);
+    CutToTheRestart(sample);
     sample.screens = BuildScreens(scene, *sample.player->Object().Find<ZAVT_InputManager>(), *sample.cameras,
                                   options.forceTouchControls);
     AddManagers(scene, sample);

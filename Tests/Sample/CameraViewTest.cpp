@@ -174,5 +174,20 @@ TEST_F(CameraViewTest, ChaseViewStaysOutsideTheAircraftAndTheScenery) {
     ExpectClearView("back by the restart key");
 }
 
+TEST_F(CameraViewTest, TheRestartKeyCutsToTheChaseViewOverThePad) {
+    const Vec3 chaseSpot = HomePad + Axis::Up * Airframe::SkidDrop + Vec3(0, 4, -12);
+    for (float bearing = 0; bearing < 360; bearing += 45) {
+        SCOPED_TRACE(bearing);
+        Start(Euler(0, bearing, 0) * Axis::Forward * 150.0f + Vec3(0, 0.5f, 0), bearing + 180);
+        Fly({}, 2.0);
+        ExpectClearView("far from the pad");
+
+        Fly({Key::R}, 0.1);
+        EXPECT_THAT(sample.cameras->Object().Position(), IsNear(chaseSpot, 0.2f));
+        Fly({}, 3.0);
+        ExpectClearView("back by the restart key");
+    }
+}
+
 }  // namespace
 }  // namespace GravenfoldGames::ZAVT::Sample
