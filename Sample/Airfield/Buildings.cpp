@@ -25,11 +25,20 @@ Prop Gabled(const Vec3& size, float roofRise, const Color& walls, const Color& r
     };
     building.mesh.Loft({gable(-half.z), gable(half.z)});
 
-    const float slope = std::hypot(half.x, roofRise) + Overhang;
+    // Under each side of the roof a solid reaches down past the middle of the loft, so that nothing gets in through
+    // a gable. It stays inside the roof's outline as long as the roof is lower than it is half wide.
+    const float rafter = std::hypot(half.x, roofRise);
+    const float loftDepth = half.x * roofRise / rafter;  // m from the rafter to the middle of the ceiling, square to it
+    const Vec3 ridge = Axis::Up * (size.y + roofRise);
     for (const float side : {-1.0f, 1.0f}) {
         const Quat pitch = Euler(0.0f, 0.0f, -side * std::atan2(roofRise, half.x) * RadToDeg);
-        building.Block(roof, Axis::Up * (size.y + roofRise) + pitch * Axis::Right * (side * slope / 2.0f),
+        const float slope = rafter + Overhang;
+        building.Block(roof, ridge + pitch * Axis::Right * (side * slope / 2.0f),
                        {slope, RoofThickness, size.z + 2.0f * Overhang}, pitch);
+        building.solids.push_back(
+            {.position = ridge + pitch * (Axis::Right * (side * rafter) + Axis::Down * loftDepth) / 2.0f,
+             .rotation = pitch,
+             .scale = {rafter, loftDepth, size.z}});
     }
     return building;
 }

@@ -88,6 +88,12 @@ protected:
                 if (inside.size() < 5) inside.push_back(collider->Object().Name() + " at " + Where(near.center));
             }
         }
+        for (const Box& outline : outlines) {
+            if (Overlap(near, outline)) {
+                ++insideSolids;
+                if (inside.size() < 5) inside.push_back("an outline at " + Where(near.center));
+            }
+        }
         ++frames;
     }
 
@@ -129,6 +135,10 @@ protected:
         inside.clear();
     }
 
+    /// Also counts the frames in which the near plane is within that outline, whether or not it is solid.
+    void Watch(const Box& outline) { outlines.push_back(outline); }
+
+    std::vector<Box> outlines;
     int frames = 0, insideHull = 0, insideSolids = 0;
     std::vector<std::string> inside;
 };
@@ -145,19 +155,22 @@ TEST_F(CameraViewTest, ChaseViewStaysOutsideTheAircraftAndTheScenery) {
 
     // Into the doors of a hangar low down and under its eaves, and against it side on and tail first.
     const float doors = Hangar.x + 13;
+    Watch({Hangar + Vec3(0, 5.2f, 0), IdentityRotation, {13, 5.2f, 11}});  // up to its ridge
     const struct {
         const char* leg;
         Vec3 skids;
         float heading;
         KeyboardState keys;
+        Vec3 velocity{0.0f};
     } hangar[] = {
         {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}},
         {"under the eaves", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
         {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}},
         {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}},
+        {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, {-4, 0, 0}},
     };
-    for (const auto& [leg, skids, heading, keys] : hangar) {
-        Start(skids, heading);
+    for (const auto& [leg, skids, heading, keys, velocity] : hangar) {
+        Start(skids, heading, velocity);
         Fly(keys, 6.0);
         Fly({}, 2.0);
         ExpectClearView(leg);
