@@ -156,12 +156,12 @@ Transform Facing(float heading, const Vec3& position) {
 }  // namespace
 
 void PlaceAirfieldBuildings(Scenery& scenery) {
-    scenery.Place(Hangar(Palette::Slate), Facing(90.0f, {-61.0f, 0.0f, 47.0f}));
-    scenery.Place(Hangar(Palette::Tiles), Facing(90.0f, {-61.0f, 0.0f, 73.0f}));
+    scenery.Place(Hangar(Palette::Slate), Facing(90.0f, Hangars[0]));
+    scenery.Place(Hangar(Palette::Tiles), Facing(90.0f, Hangars[1]));
     scenery.Place(Tower(), Facing(180.0f, {40.0f, 0.0f, 82.0f}));
     scenery.Place(Terminal(), {ProjectOnPlane(RoofPad, Axis::Up)});
     for (const float x : {-62.0f, -55.0f}) scenery.Place(FuelTank(), {{x, 0.0f, 26.0f}});
-    scenery.Place(Windsock(), Facing(70.0f, {-27.0f, 0.0f, 30.0f}));
+    scenery.Place(Windsock(), Facing(70.0f, WindsockFoot));
 }
 
 void PlaceVillage(Scenery& scenery) {

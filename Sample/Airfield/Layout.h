@@ -17,6 +17,9 @@ inline constexpr Vec3 ParkingPad{17.0f, 0.0f, 17.0f};
 inline constexpr Vec3 VisitorsPad{-17.0f, 0.0f, 17.0f};
 inline constexpr Vec3 RoofPad{66.0f, 11.0f, 62.0f};
 
+inline constexpr Vec3 WindsockFoot{-27.0f, 0.0f, 30.0f};
+inline constexpr Vec3 Hangars[] = {{-61.0f, 0.0f, 47.0f}, {-61.0f, 0.0f, 73.0f}};  ///< their doors face east
+
 inline constexpr Vec3 ApronCenter{0.0f, 0.0f, 55.0f};
 inline constexpr Vec2 ApronSize{96.0f, 40.0f};
 inline constexpr Vec3 RunwayCenter{0.0f, 0.0f, 118.0f};

@@ -50,14 +50,13 @@ protected:
     /// m; the aircraft's skin stands proud of its solids in places, by less than this
     static constexpr float Skin = 0.12f;
 
-    static constexpr Vec3 Windsock{-27, 0, 30};
-    static constexpr Vec3 Hangar{-61, 0, 47};  ///< the middle of the southern one, whose doors face east
+    static constexpr Vec3 Hangar = Hangars[0];  ///< the southern one
 
     /// Whole and running, with its skids there, and the view entered afresh.
     void Start(const Vec3& skids, float heading, const Vec3& velocity = Vec3(0.0f)) {
         if (player.Object().Find<ZAVT_Damage>()->State() == ZAVT_DamageState::Crashed) Fly({Key::R}, 0.1);
         Launch(skids, velocity, Euler(0, heading, 0));
-        sample.cameras->SetMode(ZAVT_CameraManager::Mode::Chase);
+        sample.cameras->SetMode(view);
     }
 
     /// Holds the keys for that long, and checks every frame.
@@ -135,56 +134,59 @@ protected:
         inside.clear();
     }
 
-    /// Also counts the frames in which the near plane is within that outline, whether or not it is solid.
-    void Watch(const Box& outline) { outlines.push_back(outline); }
-
-    std::vector<Box> outlines;
+    ZAVT_CameraManager::Mode view = ZAVT_CameraManager::Mode::Chase;
+    std::vector<Box> outlines;  ///< of buildings, which the near plane must not enter whether or not they are solid
     int frames = 0, insideHull = 0, insideSolids = 0;
     std::vector<std::string> inside;
 };
 
-TEST_F(CameraViewTest, ChaseViewStaysOutsideTheAircraftAndTheScenery) {
-    // Low and slow beside the windsock, then sideways across it, so that its pole crosses the arm.
-    for (const float behind : {6.0f, 9.0f, 14.0f}) {
-        Start(Windsock + Vec3(8, 1.5f, behind), 0);
-        Fly({}, 1.0);
-        Fly({Key::LeftArrow}, 3.0);
-        Fly({Key::RightArrow}, 1.5);
-    }
-    ExpectClearView("past the windsock");
+TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
+    using enum ZAVT_CameraManager::Mode;
+    for (const auto mode : {Chase, Orbit, Cockpit}) {
+        view = mode;
+        SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(mode));
+        // Low and slow beside the windsock, then sideways across it, so that its pole crosses the arm.
+        for (const float behind : {6.0f, 9.0f, 14.0f}) {
+            Start(WindsockFoot + Vec3(8, 1.5f, behind), 0);
+            Fly({}, 1.0);
+            Fly({Key::LeftArrow}, 3.0);
+            Fly({Key::RightArrow}, 1.5);
+        }
+        ExpectClearView("past the windsock");
 
-    // Into the doors of a hangar low down and under its eaves, and against it side on and tail first.
-    const float doors = Hangar.x + 13;
-    Watch({Hangar + Vec3(0, 5.2f, 0), IdentityRotation, {13, 5.2f, 11}});  // up to its ridge
-    const struct {
-        const char* leg;
-        Vec3 skids;
-        float heading;
-        KeyboardState keys;
-        Vec3 velocity{0.0f};
-    } hangar[] = {
-        {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}},
-        {"under the eaves", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
-        {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}},
-        {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}},
-        {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, {-4, 0, 0}},
-    };
-    for (const auto& [leg, skids, heading, keys, velocity] : hangar) {
-        Start(skids, heading, velocity);
-        Fly(keys, 6.0);
-        Fly({}, 2.0);
-        ExpectClearView(leg);
-    }
+        // Into the doors of a hangar and up over it, against it side on, and tail first low down and into its gable.
+        const float doors = Hangar.x + 13;
+        outlines = {{Hangar + Vec3(0, 5.2f, 0), IdentityRotation, {13, 5.2f, 11}}};  // up to its ridge
+        const struct {
+            const char* leg;
+            Vec3 skids;
+            float heading;
+            KeyboardState keys;
+            Vec3 velocity{0.0f};
+        } hangar[] = {
+            {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}},
+            {"up and over it", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
+            {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}},
+            {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}},
+            {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, {-4, 0, 0}},
+        };
+        for (const auto& [leg, skids, heading, keys, velocity] : hangar) {
+            Start(skids, heading, velocity);
+            Fly(keys, 6.0);
+            Fly({}, 2.0);
+            ExpectClearView(leg);
+        }
 
-    // Low over a wood until it hits a tree, and back to the pad by the restart key.
-    Start(Woods[0].center + Vec3(0, 6, -70), 0, {0, 0, 15});
-    Fly({Key::UpArrow}, 12.0);
-    Fly({}, 3.0);
-    ExpectClearView("through the trees");
-    Fly({Key::R}, 0.1);
-    Fly({}, 3.0);
-    EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.1f));
-    ExpectClearView("back by the restart key");
+        // Low over a wood until it hits a tree, and back to the pad by the restart key.
+        Start(Woods[0].center + Vec3(0, 6, -70), 0, {0, 0, 15});
+        Fly({Key::UpArrow}, 12.0);
+        Fly({}, 3.0);
+        ExpectClearView("through the trees");
+        Fly({Key::R}, 0.1);
+        Fly({}, 3.0);
+        EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.1f));
+        ExpectClearView("back by the restart key");
+    }
 }
 
 TEST_F(CameraViewTest, TheRestartKeyCutsToTheChaseViewOverThePad) {
