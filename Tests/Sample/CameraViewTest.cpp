@@ -93,6 +93,7 @@ protected:
                 if (inside.size() < 5) inside.push_back("an outline at " + Where(near.center));
             }
         }
+        closest = std::min(closest, glm::distance(sample.cameras->Object().Position(), player.RigidBody()->Position()));
         ++frames;
     }
 
@@ -131,12 +132,14 @@ protected:
                                    << testing::PrintToString(inside);
         EXPECT_GT(frames, 0);
         insideHull = insideSolids = frames = 0;
+        closest = std::numeric_limits<float>::infinity();
         inside.clear();
     }
 
     ZAVT_CameraManager::Mode view = ZAVT_CameraManager::Mode::Chase;
     std::vector<Box> outlines;  ///< of buildings, which the near plane must not enter whether or not they are solid
     int frames = 0, insideHull = 0, insideSolids = 0;
+    float closest = std::numeric_limits<float>::infinity();  ///< m from the centre of mass to the camera
     std::vector<std::string> inside;
 };
 
@@ -152,27 +155,39 @@ TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
             Fly({Key::LeftArrow}, 3.0);
             Fly({Key::RightArrow}, 1.5);
         }
+        if (mode != Cockpit) {
+            EXPECT_LT(closest, 8.0f) << "the pole shortens the arm";
+        }
         ExpectClearView("past the windsock");
 
         // Into the doors of a hangar and up over it, against it side on, and tail first low down and into its gable.
         const float doors = Hangar.x + 13;
+        const float cabinFront = Airframe::Solids[0].center.z + Airframe::Solids[0].size.z / 2;
+        const float boomEnd = -Airframe::Solids[3].center.z + Airframe::Solids[3].size.z / 2;
         outlines = {{Hangar + Vec3(0, 5.2f, 0), IdentityRotation, {13, 5.2f, 11}}};  // up to its ridge
         const struct {
             const char* leg;
             Vec3 skids;
             float heading;
             KeyboardState keys;
+            std::optional<float> pressedAt{};  ///< m from the doors to the centre of mass, at the end of the leg
             Vec3 velocity{0.0f};
+            float above = 0.0f;  ///< m; the centre of mass ends higher than this
         } hangar[] = {
-            {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}},
+            {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}, cabinFront},
             {"up and over it", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
-            {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}},
-            {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}},
-            {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, {-4, 0, 0}},
+            {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}, Airframe::SkidTrack / 2},
+            {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}, boomEnd},
+            {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, boomEnd, {-4, 0, 0}, 7},
         };
-        for (const auto& [leg, skids, heading, keys, velocity] : hangar) {
+        for (const auto& [leg, skids, heading, keys, pressedAt, velocity, above] : hangar) {
             Start(skids, heading, velocity);
             Fly(keys, 6.0);
+            if (pressedAt) {
+                const Vec3 center = player.RigidBody()->Position();
+                EXPECT_NEAR(center.x - doors, *pressedAt, 0.3f) << leg << ": pressed against the doors";
+                EXPECT_GT(center.y, above) << leg;
+            }
             Fly({}, 2.0);
             ExpectClearView(leg);
         }
