@@ -118,6 +118,18 @@ protected:
         return parts;
     }
 
+    float WestmostPointOfTheHull() const {
+        float westmost = std::numeric_limits<float>::infinity();
+        player.Object().ForEachInTree<BoxCollider>(Include::ActiveOnly, [&](const BoxCollider& it) {
+            const Box box = BoxOf(it);
+            for (const Vec3 corner : {Vec3(-1, -1, -1), Vec3(-1, -1, 1), Vec3(-1, 1, -1), Vec3(-1, 1, 1),
+                                      Vec3(1, -1, -1), Vec3(1, -1, 1), Vec3(1, 1, -1), Vec3(1, 1, 1)}) {
+                westmost = std::min(westmost, (box.center + box.rotation * (corner * box.half)).x);
+            }
+        });
+        return westmost;
+    }
+
     /// m from the object's origin to the farthest corner of the collider, and on to that of the near plane.
     static float Reach(const BoxCollider& collider) {
         const Box box = BoxOf(collider);
@@ -162,31 +174,28 @@ TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
 
         // Into the doors of a hangar and up over it, against it side on, and tail first low down and into its gable.
         const float doors = Hangar.x + 13;
-        const float cabinFront = Airframe::Solids[0].center.z + Airframe::Solids[0].size.z / 2;
-        const float boomEnd = -Airframe::Solids[3].center.z + Airframe::Solids[3].size.z / 2;
         outlines = {{Hangar + Vec3(0, 5.2f, 0), IdentityRotation, {13, 5.2f, 11}}};  // up to its ridge
         const struct {
             const char* leg;
             Vec3 skids;
             float heading;
             KeyboardState keys;
-            std::optional<float> pressedAt{};  ///< m from the doors to the centre of mass, at the end of the leg
+            bool pressed = false;  ///< against the doors at the end of the leg
             Vec3 velocity{0.0f};
             float above = 0.0f;  ///< m; the centre of mass ends higher than this
         } hangar[] = {
-            {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}, cabinFront},
+            {"nose first", {doors + 14, 1.0f, Hangar.z}, 270, {Key::UpArrow}, true},
             {"up and over it", {doors + 6, 6.0f, Hangar.z}, 270, {Key::UpArrow, Key::W}},
-            {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}, Airframe::SkidTrack / 2},
-            {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}, boomEnd},
-            {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, boomEnd, {-4, 0, 0}, 7},
+            {"side on", {doors + 3, 1.0f, Hangar.z - 4}, 0, {Key::LeftArrow}, true},
+            {"tail first", {doors + 8, 1.0f, Hangar.z}, 90, {Key::DownArrow}, true, {-3, 0, 0}},
+            {"tail first into the gable", {doors + 7, 7.6f, Hangar.z}, 90, {Key::DownArrow}, true, {-4, 0, 0}, 7},
         };
-        for (const auto& [leg, skids, heading, keys, pressedAt, velocity, above] : hangar) {
+        for (const auto& [leg, skids, heading, keys, pressed, velocity, above] : hangar) {
             Start(skids, heading, velocity);
             Fly(keys, 6.0);
-            if (pressedAt) {
-                const Vec3 center = player.RigidBody()->Position();
-                EXPECT_NEAR(center.x - doors, *pressedAt, 0.3f) << leg << ": pressed against the doors";
-                EXPECT_GT(center.y, above) << leg;
+            if (pressed) {
+                EXPECT_NEAR(WestmostPointOfTheHull(), doors, 0.1f) << leg << ": pressed against the doors";
+                EXPECT_GT(player.RigidBody()->Position().y, above) << leg;
             }
             Fly({}, 2.0);
             ExpectClearView(leg);
