@@ -107,13 +107,14 @@ LayoutRect& AddCompassTape(SceneObject& window, float unitsPerDegree) {
 void AddAirspeed(SceneObject& hud, const Place& place) {
     constexpr int Step = 10;
     SceneObject& card = AddCard(hud, "Airspeed", place);
-    // This widget raises its tape as the reading grows, so the higher numbers wait below.
-    LayoutRect& tape = AddTape(card, Align::Right, Theme::Corner, {.step = Step, .pitch = {0.0f, -MarkSpacing}});
+    // As on the altimeter beside it, the higher numbers stand above and come down to meet a rising reading. The
+    // widget raises its tape for a positive scale, so this one is negative.
+    LayoutRect& tape = AddTape(card, Align::Right, Theme::Corner, {.step = Step, .pitch = {0.0f, MarkSpacing}});
     card.Add<UI::ZAVT_AirspeedWidget>({.group = Group::Flight,
                                        .digits = AddReadout(card, Theme::ReadoutSize),
                                        .unitLabel = AddHeader(card, "SPD"),
                                        .tape = tape,
-                                       .tapePixelsPerUnit = MarkSpacing / Step});
+                                       .tapePixelsPerUnit = -MarkSpacing / Step});
 }
 
 void AddAltimeter(SceneObject& hud, const Place& place) {

@@ -160,6 +160,23 @@ TEST_F(ScreensTest, EachTapeShowsWhatItsReadoutDoes) {
     }
 }
 
+TEST_F(ScreensTest, TheSpeedAndHeightTapesBothHaveTheirHigherNumbersAbove) {
+    Launch(Layout::RunwayCenter + Axis::Up * 150.0f, Axis::Right * 25.0f);
+    Step(2);
+    for (const char* instrument : {"Airspeed", "Altimeter"}) {
+        SCOPED_TRACE(instrument);
+        std::map<float, float> numberAtHeight;
+        for (const SceneObject* mark : Element({instrument, "Tape"}).Children()) {
+            numberAtHeight[BoundsOf(*mark).Center().y] = std::stof(TextsOn(*mark).at(0));
+        }
+        ASSERT_GE(numberAtHeight.size(), 3u);
+        for (auto below = numberAtHeight.begin(), above = std::next(below); above != numberAtHeight.end();
+             below = above++) {
+            EXPECT_GT(above->second, below->second) << "at " << above->first;
+        }
+    }
+}
+
 TEST_F(ScreensTest, AClimbARightBankAndARightPedalMoveTheirInstrumentsThatWay) {
     const auto litBars = [this](std::string_view instrument) {
         std::vector<ImageFill> lit;
