@@ -29,7 +29,7 @@ void Slider::SetWholeNumbers(bool on) {
 }
 
 void Slider::OnPointerDrag(Vec2 pixel) {
-    const auto [track, toScreen] = PlacementOf(Object());
+    const auto [track, toScreen] = PlacementOf(settings.track ? settings.track->Object() : Object());
     if (const std::optional<Vec2> local = toScreen.InverseTransformPoint(pixel)) {
         SetValue(Lerp(settings.minimum, settings.maximum, InverseLerp01(track.Min().x, track.Max().x, local->x)));
     }

@@ -5,8 +5,9 @@
 
 namespace GravenfoldGames {
 
-/// A number that is set by pressing or dragging along its object's rectangle, from the minimum at the left edge to the
-/// maximum at the right. The value always lies within the range.
+/// A number that is set by pressing or dragging along its track, from the minimum at the left edge to the maximum at
+/// the right. The value always lies within the range. A slider that reaches beyond the ends of its track answers over
+/// the whole of a handle that stands at either end.
 class Slider final : public PointerListener {
 public:
     static constexpr bool OnePerObject = true;
@@ -17,7 +18,9 @@ public:
         bool wholeNumbers = false;  ///< halves go to the even neighbour
         float value = 0.0f;
 
-        // Each lies below a rectangle as wide as the slider, which moves their anchors along x and nothing else.
+        Ref<LayoutRect> track{};  ///< within the slider's rectangle; the slider's own rectangle when not set
+
+        // Each lies below a rectangle as wide as the track, which moves their anchors along x and nothing else.
         Ref<LayoutRect> fill{};    ///< stretched from the left edge to the value; give it a width of 0
         Ref<LayoutRect> handle{};  ///< pinned at the value
     };

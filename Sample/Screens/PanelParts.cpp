@@ -62,13 +62,23 @@ Toggle& AddSwitch(SceneObject& row) {
     return toggle;
 }
 
-Slider& AddSlider(SceneObject& row, const Place& place, Slider::Settings range) {
+Slider& AddSlider(SceneObject& row, const Place& trackPlace, Slider::Settings range) {
     constexpr float TrackHeight = 4.0f;
-    SceneObject& slider = AddElement(row, "Slider", place);
+    constexpr float ThumbSize = 22.0f;
+
+    // The slider reaches half a thumb beyond each end of its track, so that a thumb at either end answers all over.
+    Place reach = trackPlace;
+    reach.size.x += ThumbSize;
+    reach.position.x += (reach.pivot.x - 0.5f) * ThumbSize;
+    SceneObject& slider = AddElement(row, "Slider", reach);
+    SceneObject& track =
+        AddElement(slider, "Track", {.anchorMin = Vec2(0.0f), .anchorMax = Vec2(1.0f), .size = {-ThumbSize, 0.0f}});
+
     const Place along{.anchorMin = Align::Left, .anchorMax = Align::Right, .size = {0.0f, TrackHeight}};
-    AddImage(slider, along, Rounded(Theme::Track));
-    range.fill = RectOf(AddImage(slider, along, Rounded(Theme::Accent)));
-    range.handle = RectOf(AddImage(slider, Centered(Vec2(22.0f)), Rounded(Theme::Text)));
+    AddImage(track, along, Rounded(Theme::Track));
+    range.track = RectOf(track);
+    range.fill = RectOf(AddImage(track, along, Rounded(Theme::Accent)));
+    range.handle = RectOf(AddImage(track, Centered(Vec2(ThumbSize)), Rounded(Theme::Text)));
     return slider.Add<Slider>(std::move(range));
 }
 

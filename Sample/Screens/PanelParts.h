@@ -35,6 +35,7 @@ Button& AddIconButton(SceneObject& parent, std::string name, const Place& place,
 /// A switch at the right end of a row, all of which flips it.
 Toggle& AddSwitch(SceneObject& row);
 
-Slider& AddSlider(SceneObject& row, const Place& place, Slider::Settings range = {});
+/// A track in that place, with a thumb that can be taken whole at either end.
+Slider& AddSlider(SceneObject& row, const Place& trackPlace, Slider::Settings range = {});
 
 }  // namespace GravenfoldGames::ZAVT::Sample

@@ -42,7 +42,7 @@ Row AddRow(SceneObject& section, int line, const std::string& name, std::string 
                           Plain(std::move(detail), Theme::SmallSize, Theme::QuietText))};
 }
 
-/// Far enough from the row's end for the handle to stay within it.
+/// Far enough from the row's end for the thumb to stay within it.
 Place SliderPlace() {
     return At(Align::Right, {-11.0f, 0.0f}, {190.0f, RowHeight});
 }

@@ -195,6 +195,23 @@ TEST_F(PointerTest, ASliderFollowsThePointerWithinItsRulesAndPlacesItsParts) {
     EXPECT_THAT(handle.ScreenBounds().Center(), IsNear(Vec2(500, 120)));
 }
 
+TEST_F(PointerTest, ASliderWiderThanItsTrackTakesItsEndsFromTheTrack) {
+    // A handle 40 wide at either end of the track lies wholly on the slider.
+    SceneObject& area = AddArea(root, {480, 100, 440, 40});
+    LayoutRect& track = AddRect(area, LayoutRect::Stretched(20.0f));
+    LayoutRect& handle = AddRect(track.Object());
+    Slider& slider = area.Add<Slider>({.minimum = 0, .maximum = 4, .track = track, .handle = handle});
+
+    const struct { float x, value; } presses[] = {{500, 0}, {485, 0}, {700, 2}, {900, 4}, {915, 4}, {600, 1}};
+    for (const auto& [x, value] : presses) {
+        SCOPED_TRACE(x);
+        FingerAt(0, {x, 120}, Down);
+        EXPECT_FLOAT_EQ(slider.Value(), value);
+        EXPECT_NEAR(handle.ScreenBounds().Center().x, 500 + 100 * value, 0.01f);
+        FingerAt(0, {x, 120}, Up);
+    }
+}
+
 TEST_F(PointerTest, AnOnScreenButtonWorksAnActionUntilItIsReleasedOrDisabled) {
     ActionAsset asset;
     Action& action = asset.AddMap("Map").AddAction("Fire", ActionKind::Button).Bind("<Gamepad>/start");

@@ -3,6 +3,7 @@
 #include "Platform/UI/FadeGroup.h"
 #include "Runtime/Mobile/ZAVT_MobileControls.h"
 #include "Runtime/UI/ZAVT_HUDManager.h"
+#include "Sample/Screens/Theme.h"
 #include "Tests/Sample/SampleTest.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -307,6 +308,36 @@ TEST_F(ScreensTest, EverySettingTakesEffectFromItsPlaceOnThePanel) {
     EXPECT_TRUE(IsOpen("SettingsSheet")) << "there is a way back to the on-screen controls";
     Touch({"SettingsSheet"}, {0.02f, 0.5f});
     EXPECT_FALSE(IsOpen("SettingsSheet"));
+}
+
+TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
+    const Trail slider{"Control size", "Slider"};
+    const auto thumb = [&] {
+        Rect bounds;
+        Element(slider).ForEachInTree<Image>(Include::ActiveOnly, [&](const Image& image) {
+            if (image.Look().color == Theme::Text) bounds = BoundsOf(image.Object());
+        });
+        return bounds;
+    };
+    Touch({"SafeArea", "Settings"});
+
+    const struct {
+        float share;
+        const char* reads;
+    } ends[] = {{0.01f, "50%"}, {0.99f, "150%"}};
+    for (const auto& [end, reads] : ends) {
+        for (const float across : {0.1f, 0.5f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << reads << ", " << across << " across the thumb");
+            Touch(slider, {end, 0.5f});
+            ASSERT_THAT(TextsOn(Element({"Control size"})), Contains(reads));
+
+            const Rect at = thumb();
+            Finger(at.Min() + Vec2(across, 0.5f) * at.Size());
+            Finger(PointOn(slider));
+            Finger(PointOn(slider), false);
+            EXPECT_THAT(TextsOn(Element({"Control size"})), Contains("100%"));
+        }
+    }
 }
 
 TEST_F(ScreensTest, TheCheatSheetShowsTheKeysThatAreBound) {
