@@ -8,6 +8,7 @@
 #include "Sample/Screens/CloseOnSettingsKey.h"
 #include "Sample/Screens/Hud.h"
 #include "Sample/Screens/Instruments.h"
+#include "Sample/Screens/KeepCursorFree.h"
 #include "Sample/Screens/PanelParts.h"
 #include "Sample/Screens/SettingsSheet.h"
 #include "Sample/Screens/TouchControls.h"
@@ -53,6 +54,7 @@ SceneObject& BuildScreens(Scene& scene, ZAVT_InputManager& input, ZAVT_CameraMan
     const auto config = MakeUIConfig();
     auto& hud = BuildHud(safeArea, config);
     auto& touchControls = BuildTouchControls(safeArea, config, forceTouchControls);
+    if (forceTouchControls) canvas.Add<KeepCursorFree>({.input = input});
     AddVersionLabel(safeArea);
     Button& settingsButton = AddPanelButton(safeArea, "Settings", 0, Theme::Art::Settings);
     Button& helpButton = AddPanelButton(safeArea, "Help", 1, Theme::Art::Help);

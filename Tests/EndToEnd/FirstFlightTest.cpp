@@ -33,9 +33,25 @@ bool IsPad(const Color& c) {
 /// The real program, used from outside as a person would.
 class FirstFlightTest : public testing::Test {
 protected:
-    FirstFlightTest() {
+    /// Starts the program with these options, and with these preferences stored.
+    explicit FirstFlightTest(std::vector<std::string> options = {}, const Json& stored = Json::object())
+        : program(Launch(std::move(options), stored)) {
         twin.world.Service<Screen>().SetSize(Desktop::Width, Desktop::Height);
         twin.Step();
+    }
+
+    std::vector<std::string> Launch(std::vector<std::string> options, const Json& stored) const {
+        if (!stored.empty()) WriteJsonFile(user / "preferences.json", stored);
+        std::vector<std::string> command{"SDL_VIDEODRIVER=x11",
+                                         "ALSOFT_DRIVERS=null",
+                                         "MESA_SHADER_CACHE_DISABLE=true",
+                                         ZAVT_PROGRAM,
+                                         "--size",
+                                         fmt::format("{}x{}", Desktop::Width, Desktop::Height),
+                                         "--user-dir",
+                                         user.Path()};
+        command.insert(command.end(), options.begin(), options.end());
+        return desktop.Here(std::move(command));
     }
 
     Rect Where(std::initializer_list<std::string_view> trail) const {
@@ -75,9 +91,14 @@ protected:
     SampleWorld twin;  ///< the same scene without a window, to ask where things are
     TemporaryDirectory user;
     Desktop desktop;
-    Process program{
-        desktop.Here({"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true", ZAVT_PROGRAM,
-                      "--size", fmt::format("{}x{}", Desktop::Width, Desktop::Height), "--user-dir", user.Path()})};
+    Process program;
+};
+
+/// With the mouse standing in for a finger, and the on-screen controls switched off.
+class TouchWithoutControlsTest : public FirstFlightTest {
+protected:
+    TouchWithoutControlsTest()
+        : FirstFlightTest({"--touch"}, {{"ZAVT_ControlsShown", 1}, {"ZAVT_MobileControlsEnabled", 0}}) {}
 };
 
 TEST_F(FirstFlightTest, ANewcomerClosesTheSheetTakesOffAndChangesASetting) {
@@ -125,6 +146,22 @@ TEST_F(FirstFlightTest, ANewcomerClosesTheSheetTakesOffAndChangesASetting) {
     ASSERT_TRUE(Eventually([&] { return program.ExitStatus().has_value(); }));
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_EQ(Stored(), (Json{{"ZAVT_ControlsShown", 1}, {"ZAVT_Units", 1}}));
+}
+
+TEST_F(TouchWithoutControlsTest, TheHelpAndSettingsIconsStillAnswerTheMouse) {
+    ASSERT_TRUE(Eventually([&] { return desktop.ShareOf(Where({"Horizon"}), Like(Theme::Sky)) > 0.2f; }))
+        << "the instruments are up";
+
+    desktop.MoveMouse(Where({"SafeArea", "Help"}).Center());
+    desktop.Click();
+    ASSERT_TRUE(Eventually([&] { return Mostly(Where({"CheatSheet", "Footer"}), Theme::Panel); })) << "the sheet opens";
+    ASSERT_TRUE(PointAt(Where({"CheatSheet", "Fly"})));
+    desktop.Click();
+    ASSERT_TRUE(Eventually([&] { return !Mostly(Where({"CheatSheet", "Footer"}), Theme::Panel); }));
+
+    desktop.MoveMouse(Where({"SafeArea", "Settings"}).Center());
+    desktop.Click();
+    EXPECT_TRUE(PointAt(Where({"SettingsSheet", "Close"}))) << "the settings open";
 }
 
 }  // namespace

@@ -340,6 +340,26 @@ TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
     }
 }
 
+TEST_F(ScreensTest, AMouseThatStandsInForAFingerIsNeverCaptured) {
+    Mouse& mouse = devices.Add<Mouse>();
+    const auto click = [&](Vec2 pixel) {
+        MouseState state{.position = pixel};
+        state.buttons.Set(MouseButton::Left, true);
+        mouse.Queue(state);
+        Step(2);
+        mouse.Queue({.position = pixel});
+        Step(2);
+    };
+    Touch({"SafeArea", "Settings"});
+    Touch({"On-screen controls", "Switch"});
+    Touch({"Close"});
+    for (const Vec2 pixel : {PointOn({"SafeArea"}), PointOn({"SafeArea", "Help"})}) {
+        click(pixel);
+        EXPECT_FALSE(screen.IsCursorLocked());
+    }
+    EXPECT_TRUE(IsOpen("CheatSheet"));
+}
+
 TEST_F(ScreensTest, TheCheatSheetShowsTheKeysThatAreBound) {
     using enum Key;
     const std::map<std::string, Key> keys{
