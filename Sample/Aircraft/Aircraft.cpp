@@ -8,6 +8,7 @@
 #include "Runtime/Modules/ZAVT_VFX.h"
 #include "Sample/Aircraft/Downwash.h"
 #include "Sample/Aircraft/RotorBlur.h"
+#include "Sample/Aircraft/Wreck.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
@@ -125,11 +126,12 @@ ZAVT_Helicopter& BuildAircraft(Scene& scene, const AircraftAssets& assets, const
 
     ZAVT_Helicopter& hub = AddHub(aircraft, assets);
     AddFuselage(hub, assets.fuselage, settings);
-    aircraft.Add<ZAVT_Engine>({.startOnAwake = settings.crewed});
+    ZAVT_Engine& engine = aircraft.Add<ZAVT_Engine>({.startOnAwake = settings.crewed});
     const std::vector<Ref<Component>> rotors = AddRotors(aircraft, assets);
     AddAudio(aircraft, assets.sounds);
     AddEffects(hub, assets.effects);
     ZAVT_Damage& damage = AddDamage(aircraft, rotors, settings.autoRespawnDelay);
+    aircraft.Add<Wreck>({.hub = hub, .engine = engine});
 
     // Whoever ditches in the lake or reaches the edge of the world starts again.
     hub.OnBoundaryEnter.Subscribe(damage, [&damage](ZAVT_BoundaryZone&) { damage.RespawnAtSpawn(); });

@@ -5,6 +5,7 @@
 #include "Runtime/UI/Widgets/ZAVT_RotorRpmWidget.h"
 #include "Runtime/UI/Widgets/ZAVT_TorqueWidget.h"
 #include "Runtime/UI/Widgets/ZAVT_WarningWidget.h"
+#include "Sample/Screens/Wrecked.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
@@ -15,10 +16,12 @@ using Group = UI::ZAVT_HUDVisibilityGroup;
 constexpr float DialSweep = 0.75f;  ///< of a turn, open at the bottom
 constexpr float BarWidth = 6.0f;
 
+const Place FacePlace = At(Align::Top, {0.0f, -CaptionHeight - 2.0f}, Vec2(70.0f));
+
 /// The square below a card's title.
 SceneObject& AddFace(SceneObject& card, std::string title) {
     AddLabel(AddElement(card, "Header", Band(0.0f, CaptionHeight)), Filling(), Caption(std::move(title)));
-    return AddElement(card, "Face", At(Align::Top, {0.0f, -CaptionHeight - 2.0f}, Vec2(70.0f)));
+    return AddElement(card, "Face", FacePlace);
 }
 
 Image& AddArc(SceneObject& face, Color color, float sweep, float startDeg) {
@@ -31,17 +34,26 @@ Image& AddArc(SceneObject& face, Color color, float sweep, float startDeg) {
                      .fillStartDeg = startDeg});
 }
 
-template <class Widget>
-void AddPercentDial(SceneObject& card, std::string title) {
-    constexpr float StartDeg = -180.0f * DialSweep + 360.0f;
-    SceneObject& face = AddFace(card, std::move(title));
-    AddArc(face, Theme::Track, DialSweep, StartDeg);
+constexpr float DialStartDeg = -180.0f * DialSweep + 360.0f;
+
+/// An empty dial. Answers with its reading, which shows 0.
+Label& AddDialFace(SceneObject& face) {
+    AddArc(face, Theme::Track, DialSweep, DialStartDeg);
     AddLabel(face, At(Align::Bottom, {}), Caption("%"));
+    return AddLabel(face, Filling(), Bold("0", Theme::ReadoutSize));
+}
+
+/// Answers with its face.
+template <class Widget>
+SceneObject& AddPercentDial(SceneObject& card, std::string title) {
+    SceneObject& face = AddFace(card, std::move(title));
+    Label& digits = AddDialFace(face);
     card.Add<Widget>({.group = Group::Engine,
-                      .gaugeFill = AddArc(face, Theme::Text, 0.0f, StartDeg),
-                      .digits = AddLabel(face, Filling(), Bold("0", Theme::ReadoutSize)),
+                      .gaugeFill = AddArc(face, Theme::Text, 0.0f, DialStartDeg),
+                      .digits = digits,
                       .fillAtFull = DialSweep,
                       .displayMax = 100.0f});
+    return face;
 }
 
 Image& AddBar(SceneObject& face, const Place& place, ImageFill fill) {
@@ -52,7 +64,14 @@ Image& AddBar(SceneObject& face, const Place& place, ImageFill fill) {
 }  // namespace
 
 void AddRotorRpm(SceneObject& hud, const Place& place) {
-    AddPercentDial<UI::ZAVT_RotorRpmWidget>(AddCard(hud, "RotorRpm", place), "ROTOR");
+    SceneObject& card = AddCard(hud, "RotorRpm", place);
+    SceneObject& live = AddPercentDial<UI::ZAVT_RotorRpmWidget>(card, "ROTOR");
+
+    // A wreck's rotors stand still, but the speed that a rotor last gave stays with the aircraft when it stops turning.
+    SceneObject& still = AddElement(card, "Stopped", FacePlace);
+    AddDialFace(still);
+    still.SetActive(false);
+    card.Add<WreckFace>({.live = live, .wrecked = still});
 }
 
 void AddTorque(SceneObject& hud, const Place& place) {
