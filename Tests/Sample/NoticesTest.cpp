@@ -1,0 +1,103 @@
+#include "Runtime/Core/ZAVT_BoundaryZone.h"
+#include "Tests/Sample/SampleTest.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+namespace {
+
+using namespace Layout;
+using testing::Contains;
+using testing::HasSubstr;
+
+/// What a pilot reads off the screens.
+class NoticesTest : public SampleTest {
+protected:
+    /// The texts of every element that can be seen below the one at the end of the trail.
+    std::vector<std::string> TextsOn(std::initializer_list<std::string_view> trail) const {
+        std::vector<std::string> texts;
+        Element(trail).ForEachInTree<Label>(Include::ActiveOnly, [&](const Label& label) {
+            if (label.Tint().a > 0.0f) texts.push_back(label.Text());
+        });
+        return texts;
+    }
+
+    /// Its lines, each ended by a line break.
+    std::string Notice() const {
+        std::string all;
+        for (const std::string& line : TextsOn({"Notice"})) all += line + "\n";
+        return all;
+    }
+
+    /// Straight down onto the apron, far faster than any landing.
+    void Crash() {
+        Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
+        RunFor(2.0);
+        ASSERT_EQ(crashes, 1);
+    }
+};
+
+TEST_F(NoticesTest, AWreckShowsAStoppedAircraft) {
+    Crash();
+    const struct {
+        const char* instrument;
+        testing::Matcher<std::vector<std::string>> reads;
+    } stopped[] = {{"EngineState", testing::AnyOf(Contains("STOP"), Contains("OFF"))},
+                   {"RotorRpm", Contains("0")},
+                   {"Torque", Contains("0")}};
+    for (const float seconds : {4.0f, 12.0f}) {
+        Hold({Key::W}, seconds);
+        for (const auto& [instrument, reads] : stopped) EXPECT_THAT(TextsOn({instrument}), reads) << instrument;
+        EXPECT_EQ(player.TorquePercent(), 0.0f) << "the torque no longer follows the lever";
+
+        Tap(Key::E);
+        EXPECT_THAT(player.EngineState(), testing::AnyOf(ZAVT_EngineState::Shutdown, ZAVT_EngineState::Off))
+            << "a wreck's engine does not start";
+    }
+
+    Tap(Key::R);
+    EXPECT_THAT(TextsOn({"EngineState"}), Contains("RUN"));
+    Hold({Key::W}, 2.0);
+    EXPECT_GT(player.AltitudeAGL(), 5.0f) << "it flies again at once";
+    EXPECT_THAT(TextsOn({"RotorRpm"}), testing::Not(Contains("0")));
+}
+
+TEST_F(NoticesTest, AWreckSaysHowToStartAgain) {
+    EXPECT_EQ(Notice(), "");
+    Crash();
+    for (const char* way : {"CRASHED", "R", "Select", "Restart"}) EXPECT_THAT(Notice(), HasSubstr(way));
+    Tap(Key::R);
+    EXPECT_EQ(Notice(), "");
+}
+
+TEST_F(NoticesTest, TheEdgeOfTheFlyingAreaIsSeenComingAndLeavingItIsExplained) {
+    const float nearEdge = FlyingReach - 15.0f;
+    const struct {
+        Vec3 from, velocity;
+        const char* title;
+    } cases[] = {
+        {{0, 300, 0}, {}, nullptr},
+        {{0, Ceiling - 150, 0}, {}, "CEILING AHEAD"},
+        {{FlyingReach - 120, 60, 200}, {}, "EDGE OF THE FLYING AREA"},
+        {{-300, 80, -(FlyingReach - 60)}, {}, "EDGE OF THE FLYING AREA"},
+        {{nearEdge, 3, 0}, {30, 0, 0}, "LEFT THE FLYING AREA"},
+        {{0, Ceiling - 8, 0}, {0, 12, 0}, "LEFT THE FLYING AREA"},
+        {LakeCenter + Vec3(0, 3, 0), {0, -3, 0}, "DITCHED IN THE LAKE"},
+    };
+    for (const auto& [from, velocity, title] : cases) {
+        SCOPED_TRACE(testing::PrintToString(from));
+        Launch(from, velocity);
+        RunFor(1.5);
+        if (title) {
+            EXPECT_THAT(Notice(), testing::StartsWith(std::string(title) + "\n"));
+        } else {
+            EXPECT_EQ(Notice(), "");
+        }
+    }
+
+    RunFor(10.0);
+    EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.5f));
+    EXPECT_EQ(Notice(), "") << "the notice was a short one";
+    EXPECT_EQ(crashes, 0);
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::Sample
