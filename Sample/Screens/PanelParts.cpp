@@ -78,7 +78,9 @@ Slider& AddSlider(SceneObject& row, const Place& trackPlace, Slider::Settings ra
     AddImage(track, along, Rounded(Theme::Track));
     range.track = RectOf(track);
     range.fill = RectOf(AddImage(track, along, Rounded(Theme::Accent)));
-    range.handle = RectOf(AddImage(track, Centered(Vec2(ThumbSize)), Rounded(Theme::Text)));
+    SceneObject& thumb = AddElement(track, "Thumb", Centered(Vec2(ThumbSize)));
+    thumb.Add<Image>(Rounded(Theme::Text));
+    range.handle = RectOf(thumb);
     return slider.Add<Slider>(std::move(range));
 }
 

@@ -33,6 +33,8 @@ public:
                                 std::to_string(Height - 1 - static_cast<int>(pixel.y))}));
     }
     void Click() const { Process::OutputOf(Here({"xdotool", "click", "1"})); }
+    void Press() const { Process::OutputOf(Here({"xdotool", "mousedown", "1"})); }
+    void Release() const { Process::OutputOf(Here({"xdotool", "mouseup", "1"})); }
     void KeyDown(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keydown", key})); }
     void KeyUp(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keyup", key})); }
 

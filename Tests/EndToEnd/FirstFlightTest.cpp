@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "Platform/Storage/Json.h"
+#include "Platform/UI/Slider.h"
 #include "Runtime/UI/Widgets/ZAVT_VerticalSpeedWidget.h"
 #include "Sample/Screens/Theme.h"
 #include "Tests/EndToEnd/Desktop.h"
@@ -98,7 +99,8 @@ protected:
 class TouchWithoutControlsTest : public FirstFlightTest {
 protected:
     TouchWithoutControlsTest()
-        : FirstFlightTest({"--touch"}, {{"ZAVT_ControlsShown", 1}, {"ZAVT_MobileControlsEnabled", 0}}) {}
+        : FirstFlightTest({"--touch"},
+                          {{"ZAVT_ControlsShown", 1}, {"ZAVT_MobileControlsEnabled", 0}, {"ZAVT_ControlScale", 2}}) {}
 };
 
 TEST_F(FirstFlightTest, ANewcomerClosesTheSheetTakesOffAndChangesASetting) {
@@ -161,7 +163,19 @@ TEST_F(TouchWithoutControlsTest, TheHelpAndSettingsIconsStillAnswerTheMouse) {
 
     desktop.MoveMouse(Where({"SafeArea", "Settings"}).Center());
     desktop.Click();
-    EXPECT_TRUE(PointAt(Where({"SettingsSheet", "Close"}))) << "the settings open";
+    ASSERT_TRUE(PointAt(Where({"SettingsSheet", "Close"}))) << "the settings open";
+
+    // At 150 % the thumb stands at the right end, and is taken by its outer edge.
+    const Rect slider = Where({"Control size", "Slider"});
+    const Rect rightEnd{slider.x + 0.8f * slider.width, slider.y, 0.2f * slider.width, slider.height};
+    const auto lit = [&] { return desktop.ShareOf(rightEnd, Like(Theme::Accent)); };
+    ASSERT_GT(lit(), 0.0f);
+    twin.Element({"Control size", "Slider"}).Find<Slider>()->SetValueWithoutNotice(2.0f);
+    desktop.MoveMouse(Where({"Control size", "Thumb"}).Max() - 2.0f);
+    desktop.Press();
+    desktop.MoveMouse(slider.Center());
+    desktop.Release();
+    EXPECT_TRUE(Eventually([&] { return lit() == 0.0f; })) << "it was dragged back to the middle";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "Platform/UI/FadeGroup.h"
 #include "Runtime/Mobile/ZAVT_MobileControls.h"
 #include "Runtime/UI/ZAVT_HUDManager.h"
-#include "Sample/Screens/Theme.h"
 #include "Tests/Sample/SampleTest.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -312,13 +311,6 @@ TEST_F(ScreensTest, EverySettingTakesEffectFromItsPlaceOnThePanel) {
 
 TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
     const Trail slider{"Control size", "Slider"};
-    const auto thumb = [&] {
-        Rect bounds;
-        Element(slider).ForEachInTree<Image>(Include::ActiveOnly, [&](const Image& image) {
-            if (image.Look().color == Theme::Text) bounds = BoundsOf(image.Object());
-        });
-        return bounds;
-    };
     Touch({"SafeArea", "Settings"});
 
     const struct {
@@ -331,7 +323,7 @@ TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
             Touch(slider, {end, 0.5f});
             ASSERT_THAT(TextsOn(Element({"Control size"})), Contains(reads));
 
-            const Rect at = thumb();
+            const Rect at = BoundsOf(Element({"Control size", "Thumb"}));
             Finger(at.Min() + Vec2(across, 0.5f) * at.Size());
             Finger(PointOn(slider));
             Finger(PointOn(slider), false);
