@@ -17,6 +17,18 @@ Vec2 ToPixels(Vec2 share, const Screen& screen) {
     return Vec2(share.x, 1.0f - share.y) * screen.Size();
 }
 
+/// Whether the system made the event up from a finger, for programs that know only a mouse. A finger is a pointer
+/// of its own here, and were it the mouse as well, a tap would press twice and could capture the cursor.
+bool IsFromAFinger(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEMOTION: return event.motion.which == SDL_TOUCH_MOUSEID;
+        case SDL_MOUSEWHEEL: return event.wheel.which == SDL_TOUCH_MOUSEID;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 RealDevices::RealDevices(const Window& source, Devices& worldDevices, Screen& worldScreen)
@@ -46,6 +58,7 @@ RealDevices::~RealDevices() {
 }
 
 void RealDevices::Handle(const SDL_Event& event) {
+    if (IsFromAFinger(event)) return;
     switch (event.type) {
         case SDL_WINDOWEVENT: OnWindow(event.window); break;
         case SDL_KEYDOWN:

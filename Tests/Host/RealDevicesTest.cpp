@@ -95,6 +95,23 @@ TEST_F(RealDevicesTest, EachFingerIsAPointerOfItsOwnInPixelsFromTheBottom) {
     EXPECT_FALSE(devices.IsAnyPointerDown());
 }
 
+TEST_F(RealDevicesTest, AFingerIsNotTheMouseAsWell) {
+    // What the system makes of a tap for programs that know only a mouse.
+    SDL_Event press{
+        .button = {SDL_MOUSEBUTTONDOWN, 0, 0, SDL_TOUCH_MOUSEID, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, 100, 50}};
+    SDL_Event moved = Motion({100, 50}, {60, 20});
+    moved.motion.which = SDL_TOUCH_MOUSEID;
+    Frame({Finger(SDL_FINGERDOWN, 1, 0.25f, 0.25f), moved, press});
+
+    std::vector<bool> pressedBy;  // whether each press was the mouse's
+    for (const PointerEvent& event : devices.PointerEvents()) {
+        if (event.phase == PointerPhase::Press) pressedBy.push_back(event.isMouse);
+    }
+    EXPECT_THAT(pressedBy, testing::ElementsAre(false));
+    EXPECT_FALSE(devices.WasPressed(MouseButton::Left));
+    EXPECT_EQ(Read("<Mouse>/delta"), Vec2(0, 0));
+}
+
 TEST_F(RealDevicesTest, TheMouseCountsUpwardAndRestsInTheMiddleWhileCaptured) {
     Frame({Motion({10, 20}, {3, -4}), Motion({11, 19}, {1, -1})});
     EXPECT_THAT(Read("<Mouse>/position"), IsNear(Vec2(11.5f, 180.5f)));
