@@ -60,6 +60,21 @@ TEST_F(NoticesTest, AWreckShowsAStoppedAircraft) {
     EXPECT_THAT(TextsOn({"RotorRpm"}), testing::Not(Contains("0")));
 }
 
+TEST_F(NoticesTest, AWreckThatClearsItselfAwayFliesOnAsBefore) {
+    ZAVT_Helicopter& circuit = *sample.circuit;
+    const ZAVT_Damage& damage = *circuit.Object().Find<ZAVT_Damage>();
+    circuit.Object().SetPose(ApronCenter + Axis::Up * (30.0f + Airframe::SkidDrop), IdentityRotation);
+    circuit.RigidBody()->SetLinearVelocity(Axis::Down * 25.0f);
+    RunFor(2.0);
+    ASSERT_EQ(damage.State(), ZAVT_DamageState::Crashed);
+    EXPECT_EQ(circuit.EngineState(), ZAVT_EngineState::Shutdown);
+
+    RunFor(10.0);
+    EXPECT_EQ(damage.State(), ZAVT_DamageState::Normal);
+    EXPECT_EQ(circuit.EngineState(), ZAVT_EngineState::Running);
+    EXPECT_GT(circuit.AltitudeAGL(), 10.0f);
+}
+
 TEST_F(NoticesTest, AWreckSaysHowToStartAgain) {
     EXPECT_EQ(Notice(), "");
     Crash();
