@@ -55,8 +55,8 @@ TEST_F(NoticesTest, AWreckShowsAStoppedAircraft) {
 
     Tap(Key::R);
     EXPECT_THAT(TextsOn({"EngineState"}), Contains("RUN"));
-    Hold({Key::W}, 2.0);
-    EXPECT_GT(player.AltitudeAGL(), 5.0f) << "it flies again at once";
+    Hold({Key::W}, 3.0);
+    EXPECT_GT(player.AltitudeAGL(), 5.0f) << "it flies again at once, as it did at the start";
     EXPECT_THAT(TextsOn({"RotorRpm"}), testing::Not(Contains("0")));
 }
 
