@@ -63,7 +63,7 @@ void NoticeBoard::PutBack(ZAVT_BoundaryZone& zone) {
     putBackFor = settings.putBackSeconds;
 }
 
-std::optional<NoticeBoard::Notice> NoticeBoard::EdgeWarning(const ZAVT_Helicopter& aircraft) const {
+std::optional<NoticeBoard::Notice> NoticeBoard::EdgeWarning(const ZAVT_Helicopter& aircraft) {
     float nearest = std::numeric_limits<float>::infinity();
     bool above = false;
     for (const Ref<ZAVT_BoundaryZone>& edge : edges) {
@@ -76,22 +76,23 @@ std::optional<NoticeBoard::Notice> NoticeBoard::EdgeWarning(const ZAVT_Helicopte
     }
     if (nearest > settings.edgeWarningDistance) return std::nullopt;
 
-    const UI::ZAVT_UnitSystem units = hud->Units();
     // Rounded to tens, so that the text changes only every so often.
-    const int distance = 10 * RoundHalfToEven(0.1f * UI::ZAVT_UnitConvert::Altitude(nearest, units));
-    return Notice{
-        above ? "CEILING AHEAD" : "EDGE OF THE FLYING AREA",
-        fmt::format("{} {} further and you are put back", distance, UI::ZAVT_UnitConvert::AltitudeLabel(units)),
-        settings.noticeColor};
+    const UI::ZAVT_UnitSystem units = hud->Units();
+    const int tens = RoundHalfToEven(0.1f * UI::ZAVT_UnitConvert::Altitude(nearest, units));
+    if (edgeDistance.ChangeTo(tens) | edgeUnits.ChangeTo(units)) {
+        edgeLine =
+            fmt::format("{} {} further and you are put back", 10 * tens, UI::ZAVT_UnitConvert::AltitudeLabel(units));
+    }
+    return Notice{above ? "CEILING AHEAD" : "EDGE OF THE FLYING AREA", edgeLine, settings.noticeColor};
 }
 
 void NoticeBoard::Show(const std::optional<Notice>& notice) {
     const bool visible = notice.has_value();
     if (settings.card && settings.card->IsActive() != visible) settings.card->SetActive(visible);
     if (!notice) return shown.reset();
-    if (shown && shown->title == notice->title && shown->line == notice->line) return;
+    if (shown && shown->first == notice->title && shown->second == notice->line) return;
 
-    shown = notice;
+    shown.emplace(notice->title, notice->line);
     if (settings.title) {
         settings.title->SetText(notice->title);
         settings.title->SetTint(notice->color);

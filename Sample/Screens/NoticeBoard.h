@@ -5,6 +5,7 @@
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Runtime/Core/ZAVT_BoundaryZone.h"
+#include "Runtime/UI/Widgets/ZAVT_Readout.h"
 #include "Runtime/UI/ZAVT_HUDManager.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -29,8 +30,8 @@ public:
 
 private:
     struct Notice {
-        std::string title;
-        std::string line;
+        std::string_view title;
+        std::string_view line;
         Color color;
     };
 
@@ -40,7 +41,7 @@ private:
 
     void Follow(const Ref<ZAVT_Helicopter>& target);
     void PutBack(ZAVT_BoundaryZone& zone);
-    std::optional<Notice> EdgeWarning(const ZAVT_Helicopter& aircraft) const;
+    std::optional<Notice> EdgeWarning(const ZAVT_Helicopter& aircraft);
     void Show(const std::optional<Notice>& notice);
 
     Settings settings;
@@ -49,8 +50,11 @@ private:
     std::vector<Ref<ZAVT_BoundaryZone>> edges;  ///< of the flying area
 
     std::optional<ZAVT_BoundaryZone::ZoneType> putBackBy;
-    float putBackFor = 0.0f;  ///< s
-    std::optional<Notice> shown;
+    float putBackFor = 0.0f;                                   ///< s
+    std::optional<std::pair<std::string, std::string>> shown;  ///< title and line
+    UI::ZAVT_LastShown<int> edgeDistance;  ///< in tens of the HUD's unit of height, with the unit below
+    UI::ZAVT_LastShown<UI::ZAVT_UnitSystem> edgeUnits;
+    std::string edgeLine;
 };
 
 }  // namespace GravenfoldGames::ZAVT::Sample

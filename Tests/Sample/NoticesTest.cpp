@@ -97,6 +97,13 @@ TEST_F(NoticesTest, TheEdgeOfTheFlyingAreaIsSeenComingAndLeavingItIsExplained) {
         {{0, Ceiling - 8, 0}, {0, 12, 0}, "LEFT THE FLYING AREA"},
         {LakeCenter + Vec3(0, 3, 0), {0, -3, 0}, "DITCHED IN THE LAKE"},
     };
+    Launch({0, Ceiling - 150, 0});
+    RunFor(0.5);
+    const float feetLeft = (Ceiling - player.RigidBody()->Position().y) / 0.3048f;
+    // to the nearest ten
+    EXPECT_NEAR(std::stof(Notice().substr(Notice().find('\n') + 1)), feetLeft, 5.01f);
+    EXPECT_THAT(Notice(), HasSubstr(" ft further"));
+
     for (const auto& [from, velocity, title] : cases) {
         SCOPED_TRACE(testing::PrintToString(from));
         Launch(from, velocity);
