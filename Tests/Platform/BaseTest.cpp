@@ -5,6 +5,7 @@
 #include "Platform/Base/Event.h"
 #include "Platform/Base/Math.h"
 #include "Platform/Base/Noise.h"
+#include "Platform/Base/Printable.h"
 #include "Tests/Support/Allocations.h"
 #include "Tests/Support/Matchers.h"
 
@@ -152,6 +153,31 @@ TEST(NoiseTest, IsSmoothAndCentredOnOneHalf) {
     EXPECT_NEAR(sum / Samples, 0.5f, 0.05f);
     EXPECT_NEAR(low, 0.1f, 0.15f);
     EXPECT_NEAR(high, 0.9f, 0.15f);
+}
+
+TEST(PrintableTest, EscapesWhatATerminalWouldObeyAndKeepsEveryLetter) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"plain ASCII, a \\ and a ~", "plain ASCII, a \\ and a ~"},
+        {"Ärger, 日本, 🚁", "Ärger, 日本, 🚁"},
+        {{"a\0b", 3}, "a\\x00b"},
+        {"line\nbreak\ttab\rreturn", "line\\nbreak\\ttab\\rreturn"},
+        {"\x1b[31mred", "\\x1b[31mred"},
+        {"\x7f", "\\x7f"},
+        {"\xc2\x80 \xc2\x9b \xc2\x9f \xc2\xa0", "\\u0080 \\u009b \\u009f \xc2\xa0"},  // C1, then a no-break space
+        {"\x80 \xbf", "\\x80 \\xbf"},                                                 // continuations alone
+        {"\xc3", "\\xc3"},                                                            // cut short at the end
+        {"\xe6\x97", "\\xe6\\x97"},
+        {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},  // overlong slashes
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                      // a surrogate
+        {"\xf4\x90\x80\x80 \xf5", "\\xf4\\x90\\x80\\x80 \\xf5"},  // beyond U+10FFFF
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                 // U+10FFFF itself
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Printable(text), shown) << shown;
+        EXPECT_EQ(Printable(shown), shown) << "escaped twice";
+    }
 }
 
 }  // namespace
