@@ -10,6 +10,7 @@
 
 #include "Host/System/HostError.h"
 #include "Host/System/Owned.h"
+#include "Platform/Base/Printable.h"
 #include "Platform/Storage/Files.h"
 
 namespace GravenfoldGames::Host {
@@ -103,15 +104,16 @@ Sprite::Sprite(const std::filesystem::path& file) {
     try {
         svg = ReadFile(file);
     } catch (const std::filesystem::filesystem_error& error) {
-        throw HostError(fmt::format("Cannot read the art file {}: {}", file.string(), error.code().message()));
+        throw HostError(
+            fmt::format("Cannot read the art file {}: {}", Printable(file.string()), error.code().message()));
     }
-    const auto notSvg = [&] { return HostError(fmt::format("The art file {} is not SVG", file.string())); };
+    const auto notSvg = [&] { return HostError(fmt::format("The art file {} is not SVG", Printable(file.string()))); };
     if (!IsSvg(svg)) throw notSvg();
 
     const std::optional<Vec2> declared = DeclaredSize(svg);
     if (!declared) {
-        throw HostError(
-            fmt::format("The art file {} declares no size: give its svg element a width and a height", file.string()));
+        throw HostError(fmt::format("The art file {} declares no size: give its svg element a width and a height",
+                                    Printable(file.string())));
     }
     const bool sensible =
         declared->x > 0.0f && declared->x <= MostDeclaredSide && declared->y > 0.0f && declared->y <= MostDeclaredSide;
@@ -119,7 +121,7 @@ Sprite::Sprite(const std::filesystem::path& file) {
         throw HostError(
             fmt::format("The art file {} declares a size of {} by {} pixels; each side must be more "
                         "than 0 and at most {}",
-                        file.string(), declared->x, declared->y, MostDeclaredSide));
+                        Printable(file.string()), declared->x, declared->y, MostDeclaredSide));
     }
     size = *declared;
     if (Rasterize({1, 1}).size == Pixels(0)) throw notSvg();

@@ -7,6 +7,8 @@
 
 #include "Host/System/HostError.h"
 #include "Platform/Base/Math.h"
+#include "Platform/Base/Printable.h"
+#include "Platform/Storage/Files.h"
 
 namespace GravenfoldGames::Host {
 
@@ -48,16 +50,32 @@ Coverage CoverageOf(const SDL_Surface& shaded, Pixels margin) {
     return coverage;
 }
 
+std::string FontFileText(const std::filesystem::path& file) {
+    try {
+        return ReadFile(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw HostError(
+            fmt::format("Cannot read the font file {}: {}", Printable(file.string()), error.code().message()));
+    }
+}
+
 }  // namespace
 
 Typeface::Typeface(const std::filesystem::path& file)
-    : measuring(TTF_OpenFont(file.c_str(), MeasuringSize)), drawing(TTF_OpenFont(file.c_str(), MeasuringSize)) {
-    if (!measuring || !drawing) throw HostError(fmt::format("Cannot read the font file {}", file.string()));
+    : fontFile(FontFileText(file)), measuring(OpenFont()), drawing(OpenFont()) {
+    if (!measuring || !drawing)
+        throw HostError(fmt::format("The font file {} holds no font", Printable(file.string())));
 
     TTF_SetFontHinting(drawing.get(), TTF_HINTING_LIGHT);
     int top = 0;
     TTF_GlyphMetrics32(measuring.get(), U'H', nullptr, nullptr, nullptr, &top, nullptr);
     capitalHeight = static_cast<float>(top) / MeasuringSize;
+}
+
+TTF_Font* Typeface::OpenFont() const {
+    constexpr int CloseWithTheFont = 1;
+    return TTF_OpenFontRW(SDL_RWFromConstMem(fontFile.data(), static_cast<int>(fontFile.size())), CloseWithTheFont,
+                          MeasuringSize);
 }
 
 float Typeface::Advance(char32_t character) {

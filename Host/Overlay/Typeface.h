@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include <SDL_ttf.h>
 
@@ -21,7 +22,7 @@ public:
 
     enum class Layer { Halo, Ink };
 
-    /// Throws `HostError` if the file is missing or is no font.
+    /// Throws `HostError` if the file is missing, is not a regular file or is no font.
     explicit Typeface(const std::filesystem::path& file);
 
     float CapitalHeight() const { return capitalHeight; }  ///< ems
@@ -37,7 +38,11 @@ private:
         ~Library() { TTF_Quit(); }
     };
 
+    /// Each font reads from the file's bytes, which are kept for as long as it lives.
+    TTF_Font* OpenFont() const;
+
     Library library;
+    std::string fontFile;
     Owned<TTF_Font, TTF_CloseFont> measuring, drawing;
     float capitalHeight = 0.0f;
     std::map<char32_t, float> advances;

@@ -1,9 +1,10 @@
 #include "Platform/Storage/Files.h"
 
 #include <cerrno>
-#include <fstream>
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Platform/Base/ScopeExit.h"
@@ -14,33 +15,108 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void ThrowLastError(const char* what, const fs::path& file) {
-    throw fs::filesystem_error(what, file, std::error_code(errno, std::generic_category()));
+constexpr std::string_view DraftEnding = ".tmp";
+
+class NotRegularCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file kind"; }
+    std::string message(int) const override { return "Not a regular file"; }
+};
+
+std::error_code NotARegularFile() {
+    static const NotRegularCategory category;
+    return {1, category};
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Closes what it holds on the way out.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : number(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+
+    int Number() const { return number; }
+
+    /// Closes it now, when a failure can still be told.
+    bool Close() { return close(std::exchange(number, -1)) == 0; }
+
+private:
+    int number;
+};
+
+/// Named after the process, so that two running programs never write into the same draft.
+fs::path DraftOf(const fs::path& file) {
+    return fmt::format("{}.{}{}", file.string(), getpid(), DraftEnding);
+}
+
+std::optional<std::string> ReadOrNone(const fs::path& file) {
+    // Without waiting, as a FIFO would until someone writes into it.
+    Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (input.Number() < 0 && errno == ENOENT) return std::nullopt;
+    if (input.Number() < 0) throw fs::filesystem_error("cannot read", file, LastError());
+
+    struct stat kind {};
+    if (fstat(input.Number(), &kind) != 0) throw fs::filesystem_error("cannot read", file, LastError());
+    if (S_ISDIR(kind.st_mode))
+        throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(kind.st_mode)) throw fs::filesystem_error("cannot read", file, NotARegularFile());
+
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t size = read(input.Number(), chunk, sizeof chunk);
+        if (size == 0) return text;
+        if (size > 0) {
+            text.append(chunk, static_cast<std::size_t>(size));
+        } else if (errno != EINTR) {
+            throw fs::filesystem_error("cannot read", file, LastError());
+        }
+    }
+}
+
+/// Writes a new draft whole. `file` is what the draft is for, and what a failure names.
+void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file) {
+    unlink(draft.c_str());  // left by an earlier process that had our number
+    Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (output.Number() < 0) throw fs::filesystem_error("cannot write", file, LastError());
+
+    while (!text.empty()) {
+        const ssize_t size = write(output.Number(), text.data(), text.size());
+        if (size >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(size));
+        } else if (errno != EINTR) {
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+    }
+    if (!output.Close()) throw fs::filesystem_error("cannot write", file, LastError());
 }
 
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
-    std::string text(fs::file_size(file), '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(text.data(), std::ssize(text))) ThrowLastError("cannot read", file);
-    return text;
+    std::optional<std::string> text = ReadOrNone(file);
+    if (!text)
+        throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::no_such_file_or_directory));
+    return std::move(*text);
+}
+
+std::optional<std::string> ReadFileIfAny(const fs::path& file) {
+    return ReadOrNone(file);
 }
 
 void WriteFile(const fs::path& file, std::string_view text) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
 
-    // Named after the process, so that two running programs never write into the same draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), getpid());
-    const ScopeExit leaveNoDraft([&draft] {
-        std::error_code ignored;
-        fs::remove(draft, ignored);
-    });
-
-    std::ofstream stream(draft, std::ios::binary);
-    stream << text;
-    stream.close();
-    if (!stream) ThrowLastError("cannot write", file);
+    const fs::path draft = DraftOf(file);
+    const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
+    WriteDraft(draft, text, file);
     fs::rename(draft, file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,13 @@ namespace GravenfoldGames {
 
 // Each of these throws `std::filesystem::filesystem_error`, which names the file, when it fails.
 
+/// Reads only a regular file: anything else, such as a directory or a FIFO that would wait for a writer, is refused at
+/// once as a file that cannot be read.
 std::string ReadFile(const std::filesystem::path& file);
+
+/// The same, but nothing if there is no file of that name. Any other trouble still throws: a file that cannot be read
+/// is not the same as no file.
+std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 
 /// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
 /// Makes the directories that lead to it.

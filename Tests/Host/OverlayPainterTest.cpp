@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "Host/System/HostError.h"
 #include "Platform/Storage/Files.h"
@@ -165,6 +166,19 @@ TEST_F(OverlayPainterTest, ArtOfNoSensibleSizeIsRefusedByName) {
                     ThrowsMessage<HostError>(AllOf(HasSubstr("Odd.svg"), HasSubstr("size"))))
             << size;
     }
+}
+
+TEST_F(OverlayPainterTest, AFontOrArtThatIsNoRegularFileIsRefusedAtOnceByName) {
+    // Opened as it stands, a FIFO would wait for a writer for ever.
+    const TemporaryDirectory fonts;
+    ASSERT_EQ(mkfifo((fonts / "B612-Regular.otf").c_str(), 0600), 0);
+    EXPECT_THAT([&] { Renderer(scene, fonts.Path()); },
+                ThrowsMessage<HostError>(AllOf(HasSubstr(fonts / "B612-Regular.otf"), HasSubstr("regular"))));
+
+    ASSERT_EQ(mkfifo((Path() / "Pipe.svg").c_str(), 0600), 0);
+    Element(canvas).Add<Image>({.sprite = "Pipe.svg"});
+    EXPECT_THAT([&] { renderer.LoadArt(); },
+                ThrowsMessage<HostError>(AllOf(HasSubstr(Path() / "Pipe.svg"), HasSubstr("regular"))));
 }
 
 }  // namespace

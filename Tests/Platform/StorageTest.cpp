@@ -1,5 +1,9 @@
 #include <fstream>
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Platform/Storage/UtcTime.h"
@@ -30,6 +34,27 @@ TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(directory / "taken", "text"), fs::filesystem_error);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+TEST(FilesTest, ReadsOnlyARegularFileAndRefusesAnythingElseAtOnce) {
+    const TemporaryDirectory directory;
+    ASSERT_EQ(mkfifo((directory / "fifo").c_str(), 0600), 0);
+    fs::create_directory(directory / "directory");
+
+    for (const fs::path& file : {directory / "fifo", directory / "directory", fs::path("/dev/null")}) {
+        const std::function<void(const fs::path&)> reads[] = {ReadFile, ReadFileIfAny};
+        for (const auto& read : reads) {
+            try {
+                read(file);
+                ADD_FAILURE() << file << " was read";
+            } catch (const fs::filesystem_error& error) {
+                EXPECT_EQ(error.path1(), file);
+                EXPECT_THAT(error.what(), AnyOf(HasSubstr("regular"), HasSubstr("directory"))) << file;
+            }
+        }
+    }
+    EXPECT_EQ(ReadFileIfAny(directory / "missing"), std::nullopt);
+    EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
 }
 
 TEST(JsonTest, EveryKindOfFloatSurvivesItsText) {
