@@ -1,6 +1,9 @@
 #include "Platform/Storage/Files.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -98,6 +101,22 @@ void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& fi
     if (!output.Close()) throw fs::filesystem_error("cannot write", file, LastError());
 }
 
+/// Renames, unless something already has the new name.
+bool MoveIfFree(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // Some file systems cannot do that, but a hard link never replaces either.
+    if ((errno == EINVAL || errno == ENOSYS) && link(from.c_str(), to.c_str()) == 0) {
+        unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    throw fs::filesystem_error("cannot move", from, to, LastError());
+}
+
+bool IsRunning(pid_t process) {
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
@@ -120,8 +139,43 @@ void WriteFile(const fs::path& file, std::string_view text) {
     fs::rename(draft, file);
 }
 
-void SetAsideAsBad(const fs::path& file) {
-    fs::rename(file, file.string() + ".bad");
+fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_view text) {
+    const fs::path first = nameOf(0);
+    if (first.has_parent_path()) fs::create_directories(first.parent_path());
+
+    const fs::path draft = DraftOf(first);
+    const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
+    WriteDraft(draft, text, first);
+    for (int attempt = 0;; ++attempt) {
+        if (fs::path name = nameOf(attempt); MoveIfFree(draft, name)) return name;
+    }
+}
+
+fs::path SetAsideAsBad(const fs::path& file) {
+    for (int number = 1;; ++number) {
+        const fs::path aside = file.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
+        if (MoveIfFree(file, aside)) return aside;
+    }
+}
+
+void RemoveLeftoverDrafts(const fs::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(DraftEnding)) continue;
+
+        const std::string_view digits =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DraftEnding.size());
+        pid_t writer = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+        if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) continue;
+
+        std::error_code ignored;
+        if (!IsRunning(writer) && entry.is_regular_file(ignored) && !entry.is_symlink(ignored)) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
 }
 
 }  // namespace GravenfoldGames

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,17 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 /// Makes the directories that lead to it.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
 
-/// Moves a file that could not be understood to its name plus ".bad", where its author can still rescue it.
-void SetAsideAsBad(const std::filesystem::path& file);
+/// Writes a file whole under the first of the names `nameOf(0)`, `nameOf(1)`, ... that is free, and answers with the
+/// name it took. It never replaces a file, so that processes that write at once each take a name of their own. The
+/// names lie in one directory, which it makes if need be.
+std::filesystem::path WriteNewFile(const std::function<std::filesystem::path(int)>& nameOf, std::string_view text);
+
+/// Moves a file that could not be understood to its name plus ".bad", where its author can still rescue it, and
+/// answers with where it went. An older ".bad" is kept: the file then takes ".bad.2", or the next number that is free.
+std::filesystem::path SetAsideAsBad(const std::filesystem::path& file);
+
+/// Removes the drafts that the writers above left beside `file` in processes that were killed as they wrote it. A
+/// draft of a process that still runs is left alone.
+void RemoveLeftoverDrafts(const std::filesystem::path& file);
 
 }  // namespace GravenfoldGames

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Storage/Files.h"
@@ -55,6 +56,50 @@ TEST(FilesTest, ReadsOnlyARegularFileAndRefusesAnythingElseAtOnce) {
     }
     EXPECT_EQ(ReadFileIfAny(directory / "missing"), std::nullopt);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
+}
+
+TEST(FilesTest, ANewFileTakesTheFirstFreeNameAndABadOneNeverReplacesAnOlderBadOne) {
+    const TemporaryDirectory directory;
+    const std::function nameOf = [&](int attempt) { return directory / fmt::format("report{}.json", attempt); };
+    WriteFile(nameOf(0), "earlier");
+    WriteFile(nameOf(1), "earlier");
+    EXPECT_EQ(WriteNewFile(nameOf, "new"), nameOf(2));
+    EXPECT_EQ(ReadFile(nameOf(0)) + ReadFile(nameOf(1)) + ReadFile(nameOf(2)), "earlierearliernew");
+
+    const fs::path file = directory / "b.json";
+    for (const char* text : {"first", "second", "third"}) {
+        WriteFile(file, text);
+        SetAsideAsBad(file);
+    }
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(ReadFile(directory / "b.json.bad"), "first");
+    EXPECT_EQ(ReadFile(directory / "b.json.bad.2"), "second");
+    EXPECT_EQ(ReadFile(directory / "b.json.bad.3"), "third");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 6);
+}
+
+TEST(FilesTest, OnlyTheDraftsOfProcessesThatHaveEndedAreLeftovers) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+
+    const TemporaryDirectory directory;
+    const auto draft = [&](std::string_view name, auto writer) {
+        const fs::path path = directory / fmt::format("{}.{}.tmp", name, writer);
+        WriteFile(path, "draft");
+        return path;
+    };
+    const fs::path leftover = draft("p.json", ended);
+    const fs::path kept[] = {draft("p.json", getpid()),
+                             draft("p.json", getppid()),
+                             draft("other.json", ended),
+                             draft("p.json", "0"),
+                             draft("p.json", fmt::format("{}x", ended)),
+                             draft("p.json.bad", ended)};
+
+    RemoveLeftoverDrafts(directory / "p.json");
+    EXPECT_FALSE(fs::exists(leftover));
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 TEST(JsonTest, EveryKindOfFloatSurvivesItsText) {
@@ -119,8 +164,13 @@ TEST_F(PreferencesTest, WhatItsTypeCannotHoldReadsAsTheDefault) {
     EXPECT_EQ(preferences.GetFloat("big", 7.0f), 3e9f);
 }
 
-TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBad) {
-    for (const char* text : {"", R"({"units": 1)", "[1]"}) {
+TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBadBesideTheOlderBadOnes) {
+    const struct {
+        const char* text;
+        const char* aside;
+    } cases[] = {
+        {"", "preferences.json.bad"}, {R"({"units": 1)", "preferences.json.bad.2"}, {"[1]", "preferences.json.bad.3"}};
+    for (const auto& [text, aside] : cases) {
         WriteFile(file, text);
         TestWorld test(settings);
         EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(file.string())));
@@ -128,7 +178,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBad) {
 
         test.world.Service<Preferences>().SetInt("units", 2);
         test.Step();
-        EXPECT_EQ(ReadFile(directory / "preferences.json.bad"), text);
+        EXPECT_EQ(ReadFile(directory / aside), text);
         EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})");
     }
 }
