@@ -28,7 +28,7 @@ float FloatFromJson(const Json& json) {
 }
 
 Json ReadJsonFile(const std::filesystem::path& file) {
-    return Json::parse(ReadFile(file));
+    return ParseJson(ReadFile(file));
 }
 
 void WriteJsonFile(const std::filesystem::path& file, const Json& json) {

@@ -3,6 +3,10 @@
 // Slow to compile: include this in source files only.
 
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +22,29 @@ Json FloatToJson(float value);
 /// The reverse. Throws for any other type, and for a number beyond the range of a float.
 float FloatFromJson(const Json& json);
 
-/// Throws if the file cannot be read or is not JSON.
+/// Text that is not JSON. The message says where, and quotes nothing that a terminal would obey.
+class JsonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads JSON text in time that grows with its length, however many members an object has. Of two members with one
+/// key the later counts. A number beyond the range of a double reads as an infinity of its sign, or as a zero.
+/// Throws `JsonError`.
+Json ParseJson(std::string_view text);
+
+/// A member of an object, with its value also as the text that stands for it.
+struct JsonMember {
+    std::string key;
+    Json value;
+    std::string_view text;
+};
+
+/// The members of the object that is the whole text, each as it stands and in their order, repeated keys too. Throws
+/// `JsonError`, also for any other value.
+std::vector<JsonMember> ParseJsonMembers(std::string_view text);
+
+/// Throws `std::filesystem::filesystem_error` if the file cannot be read, and `JsonError` if it is not JSON.
 Json ReadJsonFile(const std::filesystem::path& file);
 
 /// Pretty-printed, and written whole as by `WriteFile`.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Platform/Base/Printable.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Platform/Storage/UtcTime.h"
@@ -113,6 +114,86 @@ TEST(JsonTest, EveryKindOfFloatSurvivesItsText) {
     for (const char* text : {"1e39", "\"1\"", "true", "null", "[1]"}) {
         EXPECT_ANY_THROW(FloatFromJson(Json::parse(text))) << text;
     }
+}
+
+TEST(JsonTest, ReadsWhatTheStandardAllowsAndTheLaterOfTwoEqualKeys) {
+    const Json json = ParseJson(
+        " {\"b\": [true, false, null, {}, []], \"a\": \"\\u00e4\\ud83d\\ude81\\n\\\"\\/\", "
+        "\"b\": -0.5e1, \"c\": {\"d\": \"\xc3\xa4\"}}\r\n\t");
+    EXPECT_EQ(json.dump(), "{\"b\":-5.0,\"a\":\"\xc3\xa4\xf0\x9f\x9a\x81\\n\\\"/\",\"c\":{\"d\":\"\xc3\xa4\"}}");
+}
+
+TEST(JsonTest, NumbersKeepTheirKindAndThoseBeyondADoubleAreInfiniteOrZero) {
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const Json numbers = ParseJson(
+        "[1, -1, 18446744073709551615, 18446744073709551616, 1.0, 2E2, "
+        "1e400, -1e400, 0.5e400, 1e-400, 123e-400, 0.0001e-400]");
+    const Json::value_t Integer = Json::value_t::number_integer, Natural = Json::value_t::number_unsigned,
+                        Real = Json::value_t::number_float;
+    const Json::value_t kinds[] = {Integer, Integer, Natural, Real, Real, Real, Real, Real, Real, Real, Real, Real};
+    const double values[] = {
+        1, -1, 18446744073709551615.0, 18446744073709551616.0, 1, 200, Infinity, -Infinity, Infinity, 0, 0, 0};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        EXPECT_EQ(numbers[i].type(), kinds[i]) << i;
+        EXPECT_EQ(numbers[i].get<double>(), values[i]) << i;
+    }
+}
+
+TEST(JsonTest, TextThatIsNotJsonIsRefusedWithWhereAndWhatInPrintableWords) {
+    const struct {
+        std::string text;
+        std::string_view message;
+    } cases[] = {
+        {"", "line 1, byte 1: a value should come here, but the text ends"},
+        {"{\"a\" 1}", "line 1, byte 6: ':' should come here, but '1' stands there"},
+        {"[1,\n 2,]", "line 2, byte 4: a value should come here, but ']' stands there"},
+        {"{\"a\": 1,}", "line 1, byte 9: a key in double quotes should come here, but '}' stands there"},
+        {"[01]", "line 1, byte 3: ']' should come here, but '1' stands there"},
+        {"[1.]", "byte 4: a digit should follow the decimal point"},
+        {"-", "byte 2: a value should come here, but the text ends"},
+        {"nul", "a value should come here"},
+        {"1 2", "the text goes on after its value"},
+        {"\"abc", "the text ends inside a string"},
+        {"\"\\x\"", "byte 3: a string holds an unknown escape, but 'x' stands there"},
+        {"\"\\u12G4\"", "four hexadecimal digits"},
+        {"\"\\ud800\"", "first half of a surrogate pair alone"},
+        {"\"\\udc00\"", "second half of a surrogate pair alone"},
+        {"\"\x1b[31m\"", "byte 2: a control character stands unescaped in a string, but '\\x1b' stands there"},
+        {"\"\xc2\"", "byte 2: a string holds a byte that is not UTF-8, but '\\xc2' stands there"},
+        {"[\x7f\xc2\x9b]", "a value should come here, but '\\x7f' stands there"},
+        {"[\xc2\x9b]", "a value should come here, but '\\u009b' stands there"},
+        {std::string(600, '['), "nested more than 512 deep"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { ParseJson(text); }, ThrowsMessage<JsonError>(HasSubstr(message))) << Printable(text);
+    }
+    EXPECT_THAT([] { ParseJsonMembers("[1]"); }, ThrowsMessage<JsonError>(HasSubstr("an object should begin")));
+}
+
+TEST(JsonTest, MembersComeAsTheyStandInTheirOrder) {
+    const std::vector<JsonMember> members = ParseJsonMembers("{\"n\": 1e400 ,\"o\":{ \"p\" : [ 1 ] },\"n\":2}");
+    ASSERT_EQ(members.size(), 3u);
+    const std::pair<std::string_view, std::string_view> expected[] = {
+        {"n", "1e400"}, {"o", "{ \"p\" : [ 1 ] }"}, {"n", "2"}};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        EXPECT_EQ(members[i].key, expected[i].first);
+        EXPECT_EQ(members[i].text, expected[i].second);
+    }
+    EXPECT_EQ(members[1].value["p"][0], 1);
+}
+
+TEST(JsonTest, AnObjectOfAMillionMembersIsReadInOnePass) {
+    // Read member by member into a sorted or searched map, this would take the better part of an hour.
+    constexpr int Members = 1'000'000;
+    std::string text = "{";
+    for (int i = 0; i < Members; ++i)
+        text += fmt::format("{}\"a rather long and common key {}\": {}", i ? "," : "", i, i);
+    text += "}";
+
+    const Json json = ParseJson(text);
+    ASSERT_EQ(json.size(), std::size_t{Members});
+    EXPECT_EQ(json.begin().key(), "a rather long and common key 0");
+    EXPECT_EQ(json.back(), Members - 1);
 }
 
 TEST(UtcTimeTest, FillsInAPattern) {
