@@ -62,7 +62,7 @@ fs::path DraftOf(const fs::path& file) {
 std::optional<std::string> ReadOrNone(const fs::path& file) {
     // Without waiting, as a FIFO would until someone writes into it.
     Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (input.Number() < 0 && errno == ENOENT) return std::nullopt;
+    if (input.Number() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;  // no file could be there
     if (input.Number() < 0) throw fs::filesystem_error("cannot read", file, LastError());
 
     struct stat kind {};

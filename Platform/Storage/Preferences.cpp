@@ -6,10 +6,13 @@
 #include <fmt/core.h>
 
 #include "Platform/Base/Math.h"
+#include "Platform/Base/Printable.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 
 namespace GravenfoldGames {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -29,64 +32,102 @@ Json ToJson(double value) {
 
 }  // namespace
 
-Preferences::Preferences(const std::filesystem::path& directory, const Log& worldLog) : log(worldLog) {
+Preferences::Preferences(const fs::path& directory, const Log& worldLog) : log(worldLog) {
     if (directory.empty()) return;
 
-    file = std::filesystem::absolute(directory) / "preferences.json";
-    std::error_code unreachable;
-    if (!std::filesystem::exists(file, unreachable)) return;
-    try {
-        Load();
-    } catch (const std::exception& error) {
-        log.Warning(fmt::format("{} cannot be understood, so the defaults apply: {}", file.string(), error.what()));
-        fileIsBad = changed = true;
-        SaveIfChanged();
-    }
+    file = fs::absolute(directory) / "preferences.json";
+    RemoveLeftoverDrafts(file);
+    Load();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
-    const auto entry = values.find(key);
-    return entry != values.end() && IsInt(entry->second) ? SaturatingCast<int>(entry->second) : fallback;
+    const std::optional<double>& number = NumberAt(key);
+    return number && IsInt(*number) ? SaturatingCast<int>(*number) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
-    const auto entry = values.find(key);
-    return entry != values.end() && IsInRangeOf<float>(entry->second) ? static_cast<float>(entry->second) : fallback;
-}
-
-void Preferences::Set(std::string_view key, double value) {
-    const auto entry = values.find(key);
-    if (entry != values.end() && entry->second == value) return;
-
-    values.insert_or_assign(std::string(key), value);
-    changed = true;
+    const std::optional<double>& number = NumberAt(key);
+    return number && IsInRangeOf<float>(*number) ? static_cast<float>(*number) : fallback;
 }
 
 void Preferences::SaveIfChanged() {
-    if (!std::exchange(changed, false) || file.empty()) return;
+    if (!std::exchange(changed, false) || file.empty() || !mayWrite) return;
     try {
-        Save();
+        WriteFile(file, Text());
     } catch (const std::exception& error) {
         if (std::exchange(warnedOfSaving, true)) return;
-        log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}", error.what()));
+        log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}",
+                                Printable(error.what())));
     }
+}
+
+const std::optional<double>& Preferences::NumberAt(std::string_view key) const {
+    static const std::optional<double> none;
+    const auto position = positions.find(key);
+    return position == positions.end() ? none : members[position->second].number;
+}
+
+void Preferences::Set(std::string_view key, double value) {
+    if (NumberAt(key) == value) return;
+    Keep(std::string(key), ToJson(value).dump(), value);
+    changed = true;
 }
 
 void Preferences::Load() {
-    const Json json = ReadJsonFile(file);
-    if (!json.is_object()) throw std::runtime_error("it holds no object");
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_number()) values[key] = value.get<double>();
+    std::optional<std::string> text;
+    try {
+        text = ReadFileIfAny(file);
+    } catch (const fs::filesystem_error& error) {
+        mayWrite = false;
+        log.Warning(fmt::format("{} cannot be read, so the defaults apply and nothing is saved over it: {}",
+                                Printable(file.string()), error.code().message()));
+        return;
+    }
+    if (!text) return;
+
+    try {
+        for (JsonMember& member : ParseJsonMembers(*text)) {
+            const Json& value = member.value;
+            Keep(std::move(member.key), std::string(member.text),
+                 value.is_number() ? std::optional(value.get<double>()) : std::nullopt);
+        }
+        return;
+    } catch (const JsonError& error) {
+        members.clear();
+        positions.clear();
+        try {
+            const fs::path aside = SetAsideAsBad(file);
+            log.Warning(fmt::format("{} cannot be understood, so the defaults apply, and it has been kept as {}: {}",
+                                    Printable(file.string()), Printable(aside.string()), error.what()));
+        } catch (const fs::filesystem_error& stuck) {
+            mayWrite = false;
+            log.Warning(
+                fmt::format("{} cannot be understood, so the defaults apply, and nothing is saved over it, "
+                            "because it cannot be set aside ({}): {}",
+                            Printable(file.string()), stuck.code().message(), error.what()));
+        }
     }
 }
 
-void Preferences::Save() {
-    if (fileIsBad) SetAsideAsBad(file);
-    fileIsBad = false;
+void Preferences::Keep(std::string key, std::string text, std::optional<double> number) {
+    const auto [position, isNew] = positions.try_emplace(key, members.size());
+    if (isNew) {
+        members.push_back({std::move(key), std::move(text), number});
+    } else {
+        // Of two members with one key the later counts, at the place of the first.
+        members[position->second].text = std::move(text);
+        members[position->second].number = number;
+    }
+}
 
-    Json json = Json::object();
-    for (const auto& [key, value] : values) json[key] = ToJson(value);
-    WriteJsonFile(file, json);
+std::string Preferences::Text() const {
+    if (members.empty()) return "{}\n";
+    std::string text = "{\n";
+    for (const Member& member : members) {
+        text +=
+            fmt::format("    {}: {}{}\n", Json(member.key).dump(), member.text, &member == &members.back() ? "" : ",");
+    }
+    return text + "}\n";
 }
 
 }  // namespace GravenfoldGames

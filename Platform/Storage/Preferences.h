@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Base/Log.h"
 
@@ -11,6 +13,10 @@ namespace GravenfoldGames {
 
 /// The user's settings: numbers by key, kept in "preferences.json". Trouble with that file costs a warning, never an
 /// exception, and what was set holds for as long as the store lives.
+///
+/// A person may have written into the file, so members that the program never sets are saved as they stood, whatever
+/// their values. A file that cannot be understood is set aside as ".bad" before anything is saved; one that cannot be
+/// read at all is left as it is, and nothing is saved over it.
 class Preferences {
 public:
     /// With an empty `directory` the values live in memory only.
@@ -30,15 +36,25 @@ public:
     void SaveIfChanged();
 
 private:
+    /// One member of the file, with its value as the text that stands for it.
+    struct Member {
+        std::string key;
+        std::string text;
+        std::optional<double> number;  ///< a double holds every int and every float exactly
+    };
+
+    const std::optional<double>& NumberAt(std::string_view key) const;
     void Set(std::string_view key, double value);
     void Load();
-    void Save();
+    void Keep(std::string key, std::string text, std::optional<double> number);
+    std::string Text() const;
 
     const Log& log;
     std::filesystem::path file;
-    std::map<std::string, double, std::less<>> values;  ///< a double holds every int and every float exactly
+    std::vector<Member> members;  ///< in the file's order, then in the order they were first set
+    std::map<std::string, std::size_t, std::less<>> positions;
     bool changed = false;
-    bool fileIsBad = false;
+    bool mayWrite = true;
     bool warnedOfSaving = false;
 };
 

@@ -212,6 +212,18 @@ protected:
     TemporaryDirectory directory;
     const fs::path file = directory / "preferences.json";
     const World::Settings settings{.userDirectory = directory.Path()};
+
+    /// A file there that cannot be read costs a warning, leaves the defaults, and stays the only thing there.
+    void ExpectLeftAsItIs() {
+        TestWorld test(settings);
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be read"))));
+        Preferences& preferences = test.world.Service<Preferences>();
+        EXPECT_EQ(preferences.GetInt("units", 0), 0);
+        preferences.SetInt("units", 2);
+        test.Step();
+        EXPECT_EQ(preferences.GetInt("units", 0), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+    }
 };
 
 TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrameAndOnlyThenIsTheFileWritten) {
@@ -254,7 +266,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBadBesideTheOlderBadOnes)
     for (const auto& [text, aside] : cases) {
         WriteFile(file, text);
         TestWorld test(settings);
-        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(file.string())));
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr(directory / aside))));
         EXPECT_EQ(test.world.Service<Preferences>().GetInt("units", 0), 0);
 
         test.world.Service<Preferences>().SetInt("units", 2);
@@ -262,6 +274,84 @@ TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBadBesideTheOlderBadOnes)
         EXPECT_EQ(ReadFile(directory / aside), text);
         EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})");
     }
+}
+
+TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
+    const std::string handWritten = R"({
+    "note": "keep me",
+    "nested": {"list": [1, {"b": null}], "c": 2.50},
+    "far": 1e400,
+    "sensitivity": -1e400,
+    "units": 1,
+    "quality": 2
+})";
+    WriteFile(file, handWritten);
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    EXPECT_THAT(test.TakeProblems(), IsEmpty());
+    EXPECT_EQ(preferences.GetInt("units", 0), 1);
+    EXPECT_EQ(preferences.GetFloat("sensitivity", 7.0f), 7.0f);
+
+    preferences.SetInt("units", 1);
+    preferences.SetInt("quality", 3);
+    preferences.SetFloat("speed", 0.5f);
+    test.Step();
+    EXPECT_EQ(ReadFile(file), R"({
+    "note": "keep me",
+    "nested": {"list": [1, {"b": null}], "c": 2.50},
+    "far": 1e400,
+    "sensitivity": -1e400,
+    "units": 1,
+    "quality": 3,
+    "speed": 0.5
+}
+)");
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
+    const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                                                [&] { fs::create_directory(file); }};
+    for (const auto& make : unreadable) {
+        fs::remove_all(file);
+        make();
+        ExpectLeftAsItIs();
+        EXPECT_NE(fs::status(file).type(), fs::file_type::regular);
+    }
+}
+
+TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "No permission keeps root from reading; a FIFO and a directory stand in for it.";
+    WriteFile(file, R"({"units": 1})");
+    fs::permissions(file, fs::perms::none);
+    ExpectLeftAsItIs();
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), R"({"units": 1})");
+}
+
+TEST_F(PreferencesTest, WarningsQuoteNamesAndTextPrintably) {
+    const fs::path odd = directory / "a\x7f\xc2\x9b\x1b[2J\xff";
+    WriteFile(odd / "preferences.json", "{\"a\": \xc2\x9b}");
+    TestWorld test({.userDirectory = odd});
+    const std::vector<std::string> problems = test.TakeProblems();
+    ASSERT_THAT(problems, SizeIs(1));
+    EXPECT_THAT(problems[0], HasSubstr("a\\x7f\\u009b\\x1b[2J\\xff"));
+    EXPECT_THAT(problems[0], HasSubstr("'\\u009b' stands there"));
+    EXPECT_EQ(Printable(problems[0]), problems[0]);
+}
+
+TEST_F(PreferencesTest, TheStoreSweepsAwayTheDraftsOfSavesThatWereKilled) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const fs::path killed = directory / fmt::format("preferences.json.{}.tmp", ended);
+    const fs::path running = directory / fmt::format("preferences.json.{}.tmp", getppid());
+    WriteFile(killed, "{");
+    WriteFile(running, "{");
+
+    TestWorld test(settings);
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(running));
 }
 
 TEST_F(PreferencesTest, ADirectoryThatCannotBeWrittenCostsOneWarning) {
