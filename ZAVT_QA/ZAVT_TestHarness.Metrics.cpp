@@ -2,24 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "Platform/Base/Printable.h"
 #include "Platform/Storage/Directories.h"
 #include "Platform/Storage/UtcTime.h"
 
 namespace GravenfoldGames::ZAVT::QA {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-/// Named by the time. A run takes a fraction of a second, so the name may be taken, and then a later second serves.
-fs::path FreeReportFile(const fs::path& directory) {
-    for (UtcTime time = UtcNow();; time += std::chrono::seconds(1)) {
-        const fs::path file = directory / (FormatUtc(time, "yyyyMMdd_HHmmss") + "_phase12.json");
-        if (!fs::exists(file)) return file;
-    }
-}
-
-}  // namespace
 
 void ZAVT_TestHarness::AddInvariant(ZAVT_TestSuiteResult& s, std::string name, float value, float baseline, float tol) {
     s.metrics.emplace_back(std::move(name), value, baseline, tol, ZAVT_MetricSource::Invariant);
@@ -81,10 +70,16 @@ void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
 }
 
 void ZAVT_TestHarness::WriteReport(const ZAVT_TestReport& report) {
-    const fs::path file = FreeReportFile(GetScene().Service<Directories>().PersistentData() / "ZAVT_QA" / "reports");
-    WriteReportFile(file, report);
+    const fs::path directory = GetScene().Service<Directories>().PersistentData() / "ZAVT_QA" / "reports";
+    // Named by the time. A run takes a fraction of a second, so the name may be taken, and then a later second serves.
+    const UtcTime now = UtcNow();
+    const fs::path file = WriteReportFile(
+        [&](int later) {
+            return directory / (FormatUtc(now + std::chrono::seconds(later), "yyyyMMdd_HHmmss") + "_phase12.json");
+        },
+        report);
     lastReportPath = file;
-    GetScene().GetLog().Info("[ZAVT QA] Report written: " + file.string());
+    GetScene().GetLog().Info("[ZAVT QA] Report written: " + Printable(file.string()));
 }
 
 }  // namespace GravenfoldGames::ZAVT::QA

@@ -53,19 +53,20 @@ void ZAVT_TestSuiteResult::ComputeResult() {
     }
 }
 
-void WriteReportFile(const std::filesystem::path& file, const ZAVT_TestReport& report) {
+std::filesystem::path WriteReportFile(const std::function<std::filesystem::path(int)>& nameOf,
+                                      const ZAVT_TestReport& report) {
     Json suites = Json::array();
     for (const ZAVT_TestSuiteResult& suite : report.suites) suites.push_back(ToJson(suite));
 
-    WriteJsonFile(file, {{"schemaVersion", report.schemaVersion},
-                         {"package", report.package},
-                         {"engineVersion", report.engineVersion},
-                         {"airframe", report.airframe},
-                         {"mass", FloatToJson(report.mass)},
-                         {"gravity", FloatToJson(report.gravity)},
-                         {"fixedDeltaTime", FloatToJson(report.fixedDeltaTime)},
-                         {"profile", FloatToJson(report.profile)},
-                         {"suites", suites}});
+    return WriteNewJsonFile(nameOf, {{"schemaVersion", report.schemaVersion},
+                                     {"package", report.package},
+                                     {"engineVersion", report.engineVersion},
+                                     {"airframe", report.airframe},
+                                     {"mass", FloatToJson(report.mass)},
+                                     {"gravity", FloatToJson(report.gravity)},
+                                     {"fixedDeltaTime", FloatToJson(report.fixedDeltaTime)},
+                                     {"profile", FloatToJson(report.profile)},
+                                     {"suites", suites}});
 }
 
 }  // namespace GravenfoldGames::ZAVT::QA

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ struct ZAVT_TestReport {
     std::vector<ZAVT_TestSuiteResult> suites{};
 };
 
-void WriteReportFile(const std::filesystem::path& file, const ZAVT_TestReport& report);
+/// Writes the report under the first free one of the names `nameOf(0)`, `nameOf(1)`, ..., and answers with the name
+/// it took. No file is replaced, also when other processes write reports at the same moment.
+std::filesystem::path WriteReportFile(const std::function<std::filesystem::path(int)>& nameOf,
+                                      const ZAVT_TestReport& report);
 
 }  // namespace GravenfoldGames::ZAVT::QA

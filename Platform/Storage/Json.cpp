@@ -9,6 +9,15 @@
 
 namespace GravenfoldGames {
 
+namespace {
+
+std::string PrettyText(const Json& json) {
+    constexpr int Indent = 4;
+    return json.dump(Indent) + '\n';
+}
+
+}  // namespace
+
 Json FloatToJson(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0.0f ? "Infinity" : "-Infinity";
@@ -32,8 +41,11 @@ Json ReadJsonFile(const std::filesystem::path& file) {
 }
 
 void WriteJsonFile(const std::filesystem::path& file, const Json& json) {
-    constexpr int Indent = 4;
-    WriteFile(file, json.dump(Indent) + '\n');
+    WriteFile(file, PrettyText(json));
+}
+
+std::filesystem::path WriteNewJsonFile(const std::function<std::filesystem::path(int)>& nameOf, const Json& json) {
+    return WriteNewFile(nameOf, PrettyText(json));
 }
 
 }  // namespace GravenfoldGames

@@ -3,6 +3,7 @@
 // Slow to compile: include this in source files only.
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,5 +50,8 @@ Json ReadJsonFile(const std::filesystem::path& file);
 
 /// Pretty-printed, and written whole as by `WriteFile`.
 void WriteJsonFile(const std::filesystem::path& file, const Json& json);
+
+/// Pretty-printed, and written under a name that no file had as by `WriteNewFile`.
+std::filesystem::path WriteNewJsonFile(const std::function<std::filesystem::path(int)>& nameOf, const Json& json);
 
 }  // namespace GravenfoldGames

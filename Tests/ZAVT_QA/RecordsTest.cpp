@@ -48,7 +48,7 @@ TEST(SuiteResultTest, AFailedInvariantOutweighsARegression) {
 TEST(ReportFileTest, HoldsItsMembersInOrderAndStaysJsonWhateverTheValues) {
     const TemporaryDirectory directory;
     const ZAVT_TestSuiteResult suite{"F-00", "FAIL", "", {{"m", NaN, 0.1f, 2, Invariant}}};
-    WriteReportFile(directory / "r.json",
+    WriteReportFile([&](int) { return directory / "r.json"; },
                     {.engineVersion = "7", .airframe = "A", .gravity = -9.81f, .suites = {suite}});
 
     EXPECT_EQ(ReadJsonFile(directory / "r.json").dump(),

@@ -1,0 +1,42 @@
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "Platform/Storage/Json.h"
+#include "Tests/EndToEnd/Process.h"
+#include "Tests/Support/TemporaryDirectory.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn) {
+    constexpr int Runs = 8;
+    const TemporaryDirectory directory;
+    std::vector<std::unique_ptr<Process>> runs;
+    for (int i = 0; i < Runs; ++i) {
+        runs.push_back(std::make_unique<Process>(
+            std::vector<std::string>{ZAVT_PROGRAM, "qa", "cameras", "--user-dir", directory / "user"}));
+    }
+    for (const auto& run : runs) {
+        while (!run->ReadLine().empty() || !run->ExitStatus()) std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(run->ExitStatus(), 0);
+    }
+
+    int reports = 0;
+    for (const auto& entry : fs::directory_iterator(directory / "user/ZAVT_QA/reports")) {
+        ++reports;
+        EXPECT_THAT(entry.path().filename().string(), testing::EndsWith("_phase12.json"));
+        const Json report = ReadJsonFile(entry.path());
+        ASSERT_EQ(report["suites"].size(), 1u) << entry.path();
+        EXPECT_EQ(report["suites"][0]["id"], "F-10");
+    }
+    EXPECT_EQ(reports, Runs);
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::Sample
