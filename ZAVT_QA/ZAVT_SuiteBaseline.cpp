@@ -24,11 +24,14 @@ ZAVT_SuiteBaseline ReadBaselineFile(const fs::path& file) {
     return baseline;
 }
 
-void WriteBaselineFile(const fs::path& file, const ZAVT_SuiteBaseline& baseline) {
+std::optional<fs::path> WriteBaselineFile(const fs::path& file, const ZAVT_SuiteBaseline& baseline) {
+    std::optional<fs::path> aside;
     try {
-        if (fs::exists(file)) ReadBaselineFile(file);
+        ReadBaselineFile(file);
+    } catch (const fs::filesystem_error& error) {
+        if (!IsNoFile(error)) throw;
     } catch (const std::exception&) {
-        SetAsideAsBad(file);
+        aside = SetAsideAsBad(file);
     }
 
     Json metrics = Json::array();
@@ -36,6 +39,7 @@ void WriteBaselineFile(const fs::path& file, const ZAVT_SuiteBaseline& baseline)
         metrics.push_back({{"name", name}, {"value", FloatToJson(value)}, {"tolerance", FloatToJson(tolerance)}});
     }
     WriteJsonFile(file, {{"suite", baseline.suite}, {"metrics", metrics}});
+    return aside;
 }
 
 }  // namespace GravenfoldGames::ZAVT::QA

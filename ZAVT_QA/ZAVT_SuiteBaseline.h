@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +23,13 @@ struct ZAVT_SuiteBaseline {
     std::vector<ZAVT_BaselineMetric> metrics{};
 };
 
-/// Throws if the file cannot be read or parsed, or a member is missing or of the wrong type. Other members are ignored.
+/// Throws `std::filesystem::filesystem_error` if the file is missing or cannot be read, and another exception if it
+/// cannot be parsed or a member is missing or of the wrong type. Other members are ignored.
 ZAVT_SuiteBaseline ReadBaselineFile(const std::filesystem::path& file);
 
-/// A file there that `ReadBaselineFile` refuses may hold tolerances set by hand, so it is first set aside as ".bad".
-void WriteBaselineFile(const std::filesystem::path& file, const ZAVT_SuiteBaseline& baseline);
+/// A file there that cannot be parsed may hold tolerances set by hand, so it is first set aside as ".bad", and the
+/// answer is where it went. A file there that cannot be read is not written over: that throws.
+std::optional<std::filesystem::path> WriteBaselineFile(const std::filesystem::path& file,
+                                                       const ZAVT_SuiteBaseline& baseline);
 
 }  // namespace GravenfoldGames::ZAVT::QA

@@ -4,6 +4,7 @@
 
 #include "Platform/Base/Printable.h"
 #include "Platform/Storage/Directories.h"
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/UtcTime.h"
 
 namespace GravenfoldGames::ZAVT::QA {
@@ -46,10 +47,15 @@ fs::path ZAVT_TestHarness::BaselineFile(const std::string& suiteId) const {
 ZAVT_TestHarness::Baseline ZAVT_TestHarness::LoadBaseline(const std::string& suiteId) const {
     const fs::path file = BaselineFile(suiteId);
     try {
-        if (fs::exists(file)) return ReadBaselineFile(file);
+        return ReadBaselineFile(file);
+    } catch (const fs::filesystem_error& error) {
+        if (IsNoFile(error)) return std::nullopt;
+        // Judged against nothing, the suite would pass, and the file would be written over at the end.
+        throw std::runtime_error(fmt::format("[ZAVT QA] {} cannot be read, so the suites cannot be judged: {}",
+                                             Printable(file.string()), error.code().message()));
     } catch (const std::exception& error) {
-        GetScene().GetLog().Warning(
-            fmt::format("[ZAVT QA] {} cannot be understood and counts as missing: {}", file.string(), error.what()));
+        GetScene().GetLog().Warning(fmt::format("[ZAVT QA] {} cannot be understood and counts as missing: {}",
+                                                Printable(file.string()), Printable(error.what())));
     }
     return std::nullopt;
 }
@@ -64,9 +70,16 @@ void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
             baseline.metrics.push_back({metric.name, metric.baseline, metric.tolerance});
             due = due || rebaseline || metric.IsFrom(ZAVT_MetricSource::Bootstrap);
         }
-        if (due) WriteBaselineFile(BaselineFile(suite.id), baseline);
+        if (!due) continue;
+
+        const fs::path file = BaselineFile(suite.id);
+        RemoveLeftoverDrafts(file);
+        if (const std::optional<fs::path> aside = WriteBaselineFile(file, baseline)) {
+            GetScene().GetLog().Warning(fmt::format("[ZAVT QA] {} could not be understood, and has been kept as {}",
+                                                    Printable(file.string()), Printable(aside->string())));
+        }
     }
-    GetScene().GetLog().Info("[ZAVT QA] Baselines written to " + BaselineDir().string());
+    GetScene().GetLog().Info("[ZAVT QA] Baselines written to " + Printable(BaselineDir().string()));
 }
 
 void ZAVT_TestHarness::WriteReport(const ZAVT_TestReport& report) {

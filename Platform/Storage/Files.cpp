@@ -130,6 +130,10 @@ std::optional<std::string> ReadFileIfAny(const fs::path& file) {
     return ReadOrNone(file);
 }
 
+bool IsNoFile(const fs::filesystem_error& error) {
+    return error.code() == std::errc::no_such_file_or_directory;
+}
+
 void WriteFile(const fs::path& file, std::string_view text) {
     if (file.has_parent_path()) fs::create_directories(file.parent_path());
 

@@ -18,6 +18,9 @@ std::string ReadFile(const std::filesystem::path& file);
 /// is not the same as no file.
 std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 
+/// Whether the trouble was only that there is no such file.
+bool IsNoFile(const std::filesystem::filesystem_error& error);
+
 /// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
 /// Makes the directories that lead to it.
 void WriteFile(const std::filesystem::path& file, std::string_view text);

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
@@ -53,6 +55,14 @@ protected:
         Words ids;
         for (const Json& suite : report["suites"]) ids.push_back(suite["id"]);
         return ids;
+    }
+
+    /// The run ends at that file, which is named, and nothing is written.
+    void ExpectAnErrorThatLeavesAsItIs(const fs::path& file) {
+        EXPECT_EQ(Qa({}), 2) << out.str();
+        EXPECT_THAT(err.str(), AllOf(HasSubstr(file.string() + " cannot be read"), HasSubstr("no report")));
+        EXPECT_FALSE(fs::exists(directory / "user/ZAVT_QA/reports"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(baselines), {}), 7);
     }
 
     TemporaryDirectory directory;
@@ -129,6 +139,29 @@ TEST_F(QaCommandTest, AMovedBaselineIsARegressionUntilItIsRebaselined) {
 
     EXPECT_EQ(Qa({"rebaseline"}), 0);
     EXPECT_EQ(Qa({"all"}), 0);
+}
+
+TEST_F(QaCommandTest, ABaselineThatCannotBeReadIsAnErrorAndIsLeftAsItIs) {
+    const fs::path file = baselines / "F-05.json";
+    const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+                                                [&] { fs::create_directory(file); }};
+    for (const auto& make : unreadable) {
+        fs::remove_all(file);
+        make();
+        ExpectAnErrorThatLeavesAsItIs(file);
+        EXPECT_NE(fs::status(file).type(), fs::file_type::regular);
+    }
+}
+
+TEST_F(QaCommandTest, ABaselineWithoutLeaveToReadItIsAnError) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "No permission keeps root from reading; a FIFO and a directory stand in for it.";
+    const fs::path file = baselines / "F-05.json";
+    const std::string text = ReadFile(file);
+    fs::permissions(file, fs::perms::none);
+    ExpectAnErrorThatLeavesAsItIs(file);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(ReadFile(file), text);
 }
 
 TEST_F(QaCommandTest, AReportThatCannotBeWrittenIsAnError) {

@@ -1,6 +1,8 @@
 #include <map>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "Platform/Input/Devices.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Storage/Files.h"
@@ -97,15 +99,32 @@ TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsOnlyTheirTo
     EXPECT_FALSE(fs::exists(baselines / "F-04.json.bad"));
 }
 
-TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBad) {
+TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBadBesideTheOlderBadOne) {
     const std::string handMade = R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "tolerance": 0.001,}]})";
     WriteFile(baselines / "F-05.json", handMade);
+    WriteFile(baselines / "F-05.json.bad", "set aside before");
     Fly(Harness::RunAllStatic);
 
-    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr((baselines / "F-05.json").string())));
+    EXPECT_THAT(test.TakeProblems(),
+                ElementsAre(AllOf(HasSubstr(baselines / "F-05.json"), HasSubstr("line 1, byte 75")),
+                            AllOf(HasSubstr(baselines / "F-05.json"), HasSubstr(baselines / "F-05.json.bad.2"))));
     EXPECT_EQ(results["F-05"].metrics[0].source, "Bootstrap");
-    EXPECT_EQ(ReadFile(baselines / "F-05.json.bad"), handMade);
+    EXPECT_EQ(ReadFile(baselines / "F-05.json.bad"), "set aside before");
+    EXPECT_EQ(ReadFile(baselines / "F-05.json.bad.2"), handMade);
     EXPECT_NE(ReadBaselineFile(baselines / "F-05.json").Find("igeFactorLow"), nullptr);
+}
+
+TEST_F(HarnessTest, ABaselineThatCannotBeReadEndsTheRunAndIsLeftAsItIs) {
+    fs::create_directories(baselines);
+    ASSERT_EQ(mkfifo((baselines / "F-03.json").c_str(), 0600), 0);
+    Fly(Harness::RunAllStatic);
+
+    EXPECT_THAT(test.TakeProblems(),
+                ElementsAre(AllOf(HasSubstr(baselines / "F-03.json"), HasSubstr("cannot be read"))));
+    EXPECT_FALSE(harness.IsComplete());
+    EXPECT_FALSE(fs::exists(reports));
+    EXPECT_EQ(fs::status(baselines / "F-03.json").type(), fs::file_type::fifo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(baselines), {}), 1);
 }
 
 TEST_F(HarnessTest, AReportTakesTheNextSecondWhoseNameIsFree) {
