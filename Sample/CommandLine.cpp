@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "Platform/Base/Printable.h"
 #include "Runtime/Core/ZAVT_Version.h"
 #include "Sample/FlyCommand.h"
 #include "Sample/QaCommand.h"
@@ -124,7 +125,7 @@ CLI::ExtrasError NotExpected(const std::vector<std::string>& words) {
 
 /// One line, as every other error is.
 std::string FailureLine(const CLI::App*, const CLI::Error& error) {
-    return fmt::format("error: {} (--help tells more)\n", error.what());
+    return fmt::format("error: {} (--help tells more)\n", Printable(error.what()));
 }
 
 ExitStatus Run(std::vector<std::string> arguments, Console console) {
@@ -159,7 +160,7 @@ ExitStatus Run(std::vector<std::string> arguments, Console console) {
         // `--help` and `--version` end up here too.
         return app.exit(stop, console.out, console.err) == 0 ? ExitStatus::Success : ExitStatus::Error;
     } catch (const std::exception& error) {
-        console.err << "error: " << error.what() << '\n';
+        console.err << "error: " << Printable(error.what()) << '\n';
         return ExitStatus::Error;
     }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "Platform/Base/Printable.h"
 #include "Platform/Base/ScopeExit.h"
 
 namespace GravenfoldGames {
@@ -40,7 +41,7 @@ std::string Scene::LogCurrentException(const SceneObject& object) const {
         reason = error.what();
     } catch (...) {
     }
-    log.Error("On '" + object.name + "': " + reason);
+    log.Error("On '" + object.name + "': " + Printable(reason));  // it may quote a file's name, or its text
     return reason;
 }
 

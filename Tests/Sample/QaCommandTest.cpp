@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Platform/Base/Printable.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Sample/CommandLine.h"
@@ -168,6 +169,20 @@ TEST_F(QaCommandTest, AReportThatCannotBeWrittenIsAnError) {
     WriteFile(directory / "user/ZAVT_QA", "a file where a directory belongs");
     EXPECT_EQ(Qa({"input"}), 2);
     EXPECT_THAT(err.str(), HasSubstr((directory / "user/ZAVT_QA").string()));
+}
+
+TEST_F(QaCommandTest, MessagesQuoteNamesAndArgumentsPrintably) {
+    const fs::path odd = directory / "odd\x7f\xc2\x9b\x1b[2J\xff";
+    WriteFile(odd / "ZAVT_QA", "a file where a directory belongs");
+    const Words cases[] = {{"qa", "input", "--user-dir", odd}, {"qa", "\xc2\x9b\x1b[2J"}, {"qa", "--fps", "6\x7f"}};
+    for (const Words& arguments : cases) {
+        err.str("");
+        EXPECT_EQ(RunCommandLine(arguments, {out, err}), ExitStatus::Error);
+        EXPECT_NE(err.str(), "");
+        std::istringstream lines(err.str());
+        for (std::string line; std::getline(lines, line);) EXPECT_EQ(Printable(line), line);
+    }
+    EXPECT_THAT(err.str(), Not(HasSubstr("\x7f")));
 }
 
 TEST_F(QaCommandTest, BadArgumentsAreAnErrorAndAskingForHelpIsNot) {
