@@ -15,10 +15,15 @@ namespace {
 /// Deeper than any file of ours, and shallow enough for the stack.
 constexpr int MostNesting = 512;
 
+constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
+
 /// A strict reader of JSON text (RFC 8259), which takes each byte once.
 class Reader {
 public:
-    explicit Reader(std::string_view json) : text(json) {}
+    explicit Reader(std::string_view json) : text(json) {
+        // Some editors begin a file with it, and the standard lets a reader pass over it.
+        if (text.starts_with(ByteOrderMark)) at = ByteOrderMark.size();
+    }
 
     Json Document() {
         Json value = Value(0);

@@ -123,6 +123,14 @@ TEST(JsonTest, ReadsWhatTheStandardAllowsAndTheLaterOfTwoEqualKeys) {
     EXPECT_EQ(json.dump(), "{\"b\":-5.0,\"a\":\"\xc3\xa4\xf0\x9f\x9a\x81\\n\\\"/\",\"c\":{\"d\":\"\xc3\xa4\"}}");
 }
 
+TEST(JsonTest, PassesOverTheByteOrderMarkThatSomeEditorsWriteFirst) {
+    constexpr std::string_view Mark = "\xef\xbb\xbf";
+    EXPECT_EQ(ParseJson(std::string(Mark) + R"({"a": 1})").dump(), R"({"a":1})");
+    EXPECT_EQ(ParseJsonMembers(std::string(Mark) + R"({"a": 1})").at(0).text, "1");
+    EXPECT_THROW(ParseJson(" " + std::string(Mark) + "1"), JsonError);
+    EXPECT_THROW(ParseJson(std::string(Mark) + std::string(Mark) + "1"), JsonError);
+}
+
 TEST(JsonTest, NumbersKeepTheirKindAndThoseBeyondADoubleAreInfiniteOrZero) {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
     const Json numbers = ParseJson(
