@@ -63,8 +63,9 @@ std::string FontFileText(const std::filesystem::path& file) {
 
 Typeface::Typeface(const std::filesystem::path& file)
     : fontFile(FontFileText(file)), measuring(OpenFont()), drawing(OpenFont()) {
-    if (!measuring || !drawing)
+    if (!measuring || !drawing) {
         throw HostError(fmt::format("The font file {} holds no font", Printable(file.string())));
+    }
 
     TTF_SetFontHinting(drawing.get(), TTF_HINTING_LIGHT);
     int top = 0;

@@ -67,8 +67,9 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
 
     struct stat kind {};
     if (fstat(input.Number(), &kind) != 0) throw fs::filesystem_error("cannot read", file, LastError());
-    if (S_ISDIR(kind.st_mode))
+    if (S_ISDIR(kind.st_mode)) {
         throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::is_a_directory));
+    }
     if (!S_ISREG(kind.st_mode)) throw fs::filesystem_error("cannot read", file, NotARegularFile());
 
     std::string text;
@@ -121,8 +122,9 @@ bool IsRunning(pid_t process) {
 
 std::string ReadFile(const fs::path& file) {
     std::optional<std::string> text = ReadOrNone(file);
-    if (!text)
+    if (!text) {
         throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::no_such_file_or_directory));
+    }
     return std::move(*text);
 }
 

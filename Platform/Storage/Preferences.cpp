@@ -91,21 +91,22 @@ void Preferences::Load() {
             Keep(std::move(member.key), std::string(member.text),
                  value.is_number() ? std::optional(value.get<double>()) : std::nullopt);
         }
-        return;
     } catch (const JsonError& error) {
-        members.clear();
-        positions.clear();
-        try {
-            const fs::path aside = SetAsideAsBad(file);
-            log.Warning(fmt::format("{} cannot be understood, so the defaults apply, and it has been kept as {}: {}",
-                                    Printable(file.string()), Printable(aside.string()), error.what()));
-        } catch (const fs::filesystem_error& stuck) {
-            mayWrite = false;
-            log.Warning(
-                fmt::format("{} cannot be understood, so the defaults apply, and nothing is saved over it, "
-                            "because it cannot be set aside ({}): {}",
-                            Printable(file.string()), stuck.code().message(), error.what()));
-        }
+        SetAside(error.what());
+    }
+}
+
+void Preferences::SetAside(std::string_view why) {
+    try {
+        const fs::path aside = SetAsideAsBad(file);
+        log.Warning(fmt::format("{} cannot be understood, so the defaults apply, and it has been kept as {}: {}",
+                                Printable(file.string()), Printable(aside.string()), why));
+    } catch (const fs::filesystem_error& stuck) {
+        mayWrite = false;
+        log.Warning(
+            fmt::format("{} cannot be understood, so the defaults apply, and as it cannot be set aside ({}), "
+                        "nothing is saved over it: {}",
+                        Printable(file.string()), stuck.code().message(), why));
     }
 }
 

@@ -46,6 +46,7 @@ private:
     const std::optional<double>& NumberAt(std::string_view key) const;
     void Set(std::string_view key, double value);
     void Load();
+    void SetAside(std::string_view why);
     void Keep(std::string key, std::string text, std::optional<double> number);
     std::string Text() const;
 
@@ -54,7 +55,7 @@ private:
     std::vector<Member> members;  ///< in the file's order, then in the order they were first set
     std::map<std::string, std::size_t, std::less<>> positions;
     bool changed = false;
-    bool mayWrite = true;
+    bool mayWrite = true;  ///< false while a file stands there that could not be read or set aside
     bool warnedOfSaving = false;
 };
 
