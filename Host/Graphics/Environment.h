@@ -9,7 +9,8 @@
 
 namespace GravenfoldGames::Host {
 
-/// Where the shadow maps lie in sun space. A square is its middle's x and y, then 1 / its half width.
+/// Where the shadow maps lie in sun space. A square is its middle's x and y, then 1 / its half width, then how far the
+/// eye has come along the sunlight since its map was drawn.
 struct ShadowLayout {
     static constexpr int MaxVehicles = 4;
     static constexpr float HalfDepth = 3000.0f;  ///< m from the eye, along the sunlight

@@ -47,8 +47,8 @@ flat in vec3 facing;
 flat in vec2 glossAndGrain;
 out vec4 pixel;
 
-float Unshadowed(sampler2DShadow map, vec2 place) {
-    vec3 probe = vec3(place, min(0.5 + 0.5 * sunPlace.z / SHADOW_HALF_DEPTH, 1.0));
+float Unshadowed(sampler2DShadow map, vec3 place) {
+    vec3 probe = vec3(place.xy, min(0.5 + 0.5 * place.z / SHADOW_HALF_DEPTH, 1.0));
 #if SOFT_SHADOWS
     vec3 texel = vec3(0.6, -0.6, 0.0) / float(textureSize(map, 0).x);
     return 0.25 * (texture(map, probe + texel.xxz) + texture(map, probe + texel.xyz) +
@@ -68,12 +68,13 @@ float SunPastVehicles() {
         vec2 inSquare = (sunPlace.xy - vehicleSquares[i].xy) * vehicleSquares[i].z;
         if (FromMiddle(inSquare) < 0.99) place = 0.25 * inSquare + 0.25 + 0.5 * vec2(i & 1, i >> 1);
     }
-    return place.x < 0.0 ? 1.0 : Unshadowed(vehicleShadows, place);
+    return place.x < 0.0 ? 1.0 : Unshadowed(vehicleShadows, vec3(place, sunPlace.z));
 }
 
 float SunPastScenery() {
     vec2 inSquare = (sunPlace.xy - scenerySquare.xy) * scenerySquare.z;
-    return max(Unshadowed(sceneryShadows, 0.5 * inSquare + 0.5), smoothstep(0.8, 1.0, FromMiddle(inSquare)));
+    float lit = Unshadowed(sceneryShadows, vec3(0.5 * inSquare + 0.5, sunPlace.z + scenerySquare.w));
+    return max(lit, smoothstep(0.8, 1.0, FromMiddle(inSquare)));
 }
 
 // Two sizes, so that there is something to judge speed by both on the pad and in the circuit. The fine one fades

@@ -21,6 +21,7 @@ void main() {
 
 constexpr float VehicleMargin = 1.05f;  ///< keeps the rim of a quarter empty
 constexpr float SceneryAhead = 0.6f;    ///< of the reach, from the eye to the middle of the map
+constexpr float SceneryLag = 0.1f;      ///< of the reach, that the map may fall behind the view before it is redrawn
 
 // Casters are pushed away from the sun, or a lit face would shadow itself: texels of slope, and steps of depth.
 constexpr float BiasSlope = 2.5f;
@@ -38,6 +39,11 @@ const SceneObject& RootOf(const SceneObject& object) {
 }
 
 }  // namespace
+
+bool ShadowPass::Caster::operator==(const Caster& other) const {
+    return instance == other.instance && mesh == other.mesh && pose.position == other.pose.position &&
+           pose.rotation == other.pose.rotation && pose.scale == other.pose.scale;
+}
 
 ShadowPass::Map::Map(TextureUnit unit, int size)
     : depth(MakeTexture(unit, GL_DEPTH_COMPONENT24, Pixels(std::max(size, 1)), GL_LINEAR)) {
@@ -67,7 +73,7 @@ ShadowLayout ShadowPass::Draw(DrawCalls& calls, MeshQueue& queue, const View& vi
 
     FindVehicles(queue);
     DrawVehicles(calls, queue, view);
-    if (quality.sceneryShadowSize > 0) DrawScenery(calls, queue, view);
+    if (quality.sceneryShadowSize > 0) DrawScenery(calls, queue, view, towardSun);
 
     glDisable(GL_POLYGON_OFFSET_FILL);
     return layout;
@@ -105,18 +111,53 @@ void ShadowPass::DrawVehicles(DrawCalls& calls, MeshQueue& queue, const View& vi
     }
 }
 
-void ShadowPass::DrawScenery(DrawCalls& calls, MeshQueue& queue, const View& view) {
+void ShadowPass::DrawScenery(DrawCalls& calls, MeshQueue& queue, const View& view, const Vec3& towardSun) {
+    const Vec4 wanted = SceneryMapWanted(queue, view);
+    ListSceneryCasters(queue);
+    if (!drawnScenery || !SceneryMapServes(wanted, towardSun, view)) {
+        sceneryMap.Begin();
+        glViewport(0, 0, quality.sceneryShadowSize, quality.sceneryShadowSize);
+        DrawCasters(calls, queue, Shadow::Scenery, wanted);
+
+        if (!drawnScenery) drawnScenery.emplace();
+        drawnScenery->eye = view.Eye().position;
+        drawnScenery->towardSun = towardSun;
+        drawnScenery->square = wanted;
+        std::swap(drawnScenery->casters, sceneryCasters);
+    }
+    layout.scenery = SceneryMapFrom(view.Eye().position);
+}
+
+Vec4 ShadowPass::SceneryMapWanted(const MeshQueue& queue, const View& view) const {
     // Shadows lie on the ground, however high the eye is. The lowest caster stands on it.
     Vec3 middle = view.Eye().Forward() * SceneryAhead * quality.sceneryReach;
     middle.y = 0.0f;
     for (const MeshQueue::Item& item : queue.Items()) {
         if (Casts(item, Shadow::Scenery)) middle.y = std::min(middle.y, item.bounds.center.y);
     }
-    layout.scenery = SquareAround(AcrossSunlight(middle), quality.sceneryReach, quality.sceneryShadowSize, view);
+    return SquareAround(AcrossSunlight(middle), quality.sceneryReach, quality.sceneryShadowSize, view);
+}
 
-    sceneryMap.Begin();
-    glViewport(0, 0, quality.sceneryShadowSize, quality.sceneryShadowSize);
-    DrawCasters(calls, queue, Shadow::Scenery, layout.scenery);
+void ShadowPass::ListSceneryCasters(const MeshQueue& queue) {
+    sceneryCasters.clear();
+    for (const MeshQueue::Item& item : queue.Items()) {
+        if (Casts(item, Shadow::Scenery)) {
+            sceneryCasters.push_back({item.instance, item.Look().mesh, item.instance->Object().WorldTransform()});
+        }
+    }
+    // The queue's order changes with the eye.
+    std::ranges::sort(sceneryCasters, {}, &Caster::instance);
+}
+
+bool ShadowPass::SceneryMapServes(const Vec4& wanted, const Vec3& towardSun, const View& view) const {
+    const Vec2 lag = glm::abs(Vec2(wanted) - Vec2(SceneryMapFrom(view.Eye().position)));
+    return towardSun == drawnScenery->towardSun && sceneryCasters == drawnScenery->casters &&
+           std::max(lag.x, lag.y) <= SceneryLag * quality.sceneryReach;
+}
+
+Vec4 ShadowPass::SceneryMapFrom(const Vec3& eye) const {
+    const Vec3 moved(layout.toSunSpace * Vec4(eye - drawnScenery->eye, 0.0f));
+    return {Vec2(drawnScenery->square) - Vec2(moved), drawnScenery->square.z, moved.z};
 }
 
 Vec2 ShadowPass::AcrossSunlight(const Vec3& point) const {

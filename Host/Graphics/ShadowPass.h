@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "Host/Graphics/Environment.h"
@@ -10,6 +12,9 @@ namespace GravenfoldGames::Host {
 
 /// Draws what the sun sees: one wide map of the scenery ahead, and a quarter of another for each of the nearest
 /// vehicles. A quarter fits its vehicle tightly, so the shadow is as sharp from a great height as on the pad.
+///
+/// Scenery stays put, so its map is drawn again only when the sun, the scenery or the ground that the view needs has
+/// changed. Vehicles are drawn in every frame.
 class ShadowPass {
 public:
     explicit ShadowPass(const QualityProfile& profile);
@@ -25,6 +30,23 @@ private:
         Framebuffer framebuffer;
     };
 
+    /// A mesh in the scenery map, where it was when the map was drawn.
+    struct Caster {
+        const MeshInstance* instance;
+        std::shared_ptr<const Mesh> mesh;  ///< held, so that no other mesh can take its address
+        Transform pose;
+
+        bool operator==(const Caster& other) const;
+    };
+
+    /// What the scenery map shows. Its square is measured from the eye that it was drawn for.
+    struct SceneryMap {
+        Vec3 eye;
+        Vec3 towardSun;
+        Vec4 square;
+        std::vector<Caster> casters;
+    };
+
     struct Vehicle {
         const SceneObject* root;
         float distance;  ///< m from the eye
@@ -33,7 +55,12 @@ private:
 
     void FindVehicles(const MeshQueue& queue);
     void DrawVehicles(DrawCalls& calls, MeshQueue& queue, const View& view);
-    void DrawScenery(DrawCalls& calls, MeshQueue& queue, const View& view);
+    void DrawScenery(DrawCalls& calls, MeshQueue& queue, const View& view, const Vec3& towardSun);
+    Vec4 SceneryMapWanted(const MeshQueue& queue, const View& view) const;
+    void ListSceneryCasters(const MeshQueue& queue);
+    bool SceneryMapServes(const Vec4& wanted, const Vec3& towardSun, const View& view) const;
+    /// Where the scenery map lies in sun space, measured from the eye now.
+    Vec4 SceneryMapFrom(const Vec3& eye) const;
     Vec2 AcrossSunlight(const Vec3& point) const;
     Vec4 SquareAround(Vec2 middle, float halfWidth, int texels, const View& view) const;
     void DrawCasters(DrawCalls& calls, MeshQueue& queue, MeshInstance::Shadow kind, const Vec4& square) const;
@@ -42,6 +69,8 @@ private:
     Program program;
     Map vehicleMap, sceneryMap;
     std::vector<Vehicle> vehicles;
+    std::vector<Caster> sceneryCasters;  ///< of this frame
+    std::optional<SceneryMap> drawnScenery;
     ShadowLayout layout;
 };
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Platform/Media/MeshBuilder.h"
 #include "Platform/Media/ParticleEmitter.h"
 #include "Tests/Host/HostTest.h"
@@ -102,6 +104,68 @@ TEST_F(RendererTest, EachVehicleShadowsGroundAndRoofsAlongTheSunlightAtEveryLeve
         EXPECT_NEAR(Toward({510, 4, 13}).r, lit, 0.01f);
         EXPECT_NEAR(Toward({490, 0, -13}).r, lit, 0.01f);
         EXPECT_NEAR(Toward({500, 15, 10}).r, lit, 0.01f) << "it shadows its own sunny side";
+    }
+}
+
+TEST_F(RendererTest, SceneryShadowsAreDrawnAgainOnlyForANewSunNewSceneryOrAFarView) {
+    Show({.mesh = tile}, {.scale = Vec3(3000)});
+    SceneObject& post = Show({.shadow = Shadow::Scenery}, {{0, 5, 20}, IdentityRotation, {2, 10, 2}});
+    Show({.shadow = Shadow::Scenery}, {{600, 5, 20}, IdentityRotation, {2, 10, 2}});
+    const auto lookDownFrom = [this](const Vec3& position) { eye.SetPose(position, Euler(90, 0, 0)); };
+    const auto turnSun = [this] {
+        eye.Find<Sky>()->SetEnabled(false);
+        scene.CreateObject("Sun").Add<Sky>({.hazeDistance = 1e9f, .towardSun = {1, 1, 0}});
+    };
+
+    // A post 10 m tall throws a shadow 10 m long, away from the sun.
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool redrawn;
+        Vec3 foot;
+        float away;  ///< along x
+    } steps[] = {
+        {"none yet",
+         [&] {
+             lookDownFrom({0, 60, 20});
+         },
+         true,
+         {0, 0, 20},
+         1},
+        {"the eye moves a little and sinks",
+         [&] {
+             lookDownFrom({10, 40, 20});
+         },
+         false,
+         {0, 0, 20},
+         1},
+        {"the post moves",
+         [&] {
+             post.SetPosition({0, 5, 10});
+         },
+         true,
+         {0, 0, 10},
+         1},
+        {"the sun turns", turnSun, true, {0, 0, 10}, -1},
+        {"the eye goes far",
+         [&] {
+             lookDownFrom({600, 40, 20});
+         },
+         true,
+         {600, 0, 20},
+         -1},
+    };
+    for (const auto& [change, make, redrawn, foot, away] : steps) {
+        SCOPED_TRACE(change);
+        make();
+        Draw();
+        const int calls = renderer.DrawCallsOfLastFrame();
+        Draw();
+        EXPECT_EQ(calls - renderer.DrawCallsOfLastFrame(), redrawn ? 1 : 0) << "one call draws every post";
+
+        const float lit = Toward(foot + Vec3(6 * away, 0, 6)).r;
+        EXPECT_LT(Toward(foot + Vec3(6 * away, 0, 0)).r, 0.7f * lit);
+        EXPECT_NEAR(Toward(foot + Vec3(14 * away, 0, 0)).r, lit, 0.01f);
     }
 }
 
