@@ -50,7 +50,7 @@ using Texture = GlObject<glGenTextures, glDeleteTextures>;
 using VertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Every texture has a unit to itself, and stays bound there.
-enum class TextureUnit { Noise, VehicleShadows, SceneryShadows, SceneDepth, Atlas };
+enum class TextureUnit { Noise, VehicleShadows, SceneryShadows, ScenePicture, SceneDepth, Atlas };
 
 /// Makes the unit the one that texture calls act on.
 void Select(TextureUnit unit);

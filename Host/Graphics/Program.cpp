@@ -19,6 +19,7 @@ precision highp sampler2DShadow;
 constexpr std::pair<const char*, TextureUnit> Samplers[] = {{"noiseMap", TextureUnit::Noise},
                                                             {"vehicleShadows", TextureUnit::VehicleShadows},
                                                             {"sceneryShadows", TextureUnit::SceneryShadows},
+                                                            {"scenePicture", TextureUnit::ScenePicture},
                                                             {"sceneDepth", TextureUnit::SceneDepth},
                                                             {"atlas", TextureUnit::Atlas}};
 

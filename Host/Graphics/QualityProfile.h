@@ -10,6 +10,7 @@ namespace GravenfoldGames::Host {
 struct QualityProfile {
     bool finish;            ///< clouds, gloss and grain
     int samples;            ///< per pixel, against jagged edges; 0 is one
+    bool smoothEdges;       ///< by a pass over the finished picture instead, which costs far less
     int vehicleShadowSize;  ///< texels across, for each vehicle
     int sceneryShadowSize;  ///< texels across; 0 is no shadows from scenery
     float sceneryReach;     ///< m from the middle of the scenery's shadows to their edge
@@ -17,10 +18,10 @@ struct QualityProfile {
 };
 
 inline constexpr std::array<QualityProfile, QualityLevels::Count> QualityProfiles{{
-    {false, 0, 512, 0, 0.0f, false},
-    {true, 0, 512, 1024, 160.0f, false},
-    {true, 4, 1024, 2048, 260.0f, false},
-    {true, 4, 1024, 4096, 450.0f, true},
+    {false, 0, false, 512, 0, 0.0f, false},
+    {true, 0, false, 512, 1024, 160.0f, false},
+    {true, 0, true, 1024, 2048, 260.0f, false},
+    {true, 4, false, 1024, 4096, 450.0f, true},
 }};
 
 }  // namespace GravenfoldGames::Host

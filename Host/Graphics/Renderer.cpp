@@ -7,7 +7,9 @@ Renderer::Passes::Passes(int qualityLevel)
       shadows(QualityProfiles[level]),
       meshes(QualityProfiles[level]),
       sky(QualityProfiles[level]),
-      particles(QualityProfiles[level]) {}
+      particles(QualityProfiles[level]) {
+    if (QualityProfiles[level].smoothEdges) edges.emplace();
+}
 
 void Renderer::Draw(Pixels size) {
     calls = {};
@@ -45,7 +47,12 @@ void Renderer::DrawScene(const View& view) {
     DrawOpaque(view);
     DrawTranslucent(view);
     glDisable(GL_DEPTH_TEST);
-    target->CopyToWindow();
+    if (passes->edges) {
+        target->LeaveForWindow();
+        passes->edges->Draw(calls);
+    } else {
+        target->CopyToWindow();
+    }
 }
 
 void Renderer::DrawOpaque(const View& view) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Host/Graphics/EdgePass.h"
 #include "Host/Graphics/MeshPass.h"
 #include "Host/Graphics/ParticlePass.h"
 #include "Host/Graphics/SceneTarget.h"
@@ -34,6 +35,7 @@ private:
         MeshPass meshes;
         SkyPass sky;
         ParticlePass particles;
+        std::optional<EdgePass> edges;
     };
 
     void AdaptTo(int qualityLevel, Pixels size);

@@ -25,13 +25,18 @@ void Attach(const Renderbuffer& buffer, GLenum attachment, GLenum format, Pixels
 SceneTarget::SceneTarget(Pixels targetSize, int samplesWanted)
     : size(targetSize),
       samples(std::min(samplesWanted, MostSamples())),
+      picture(MakeTexture(TextureUnit::ScenePicture, GL_RGBA8, size, GL_LINEAR)),
       depthCopy(MakeTexture(TextureUnit::SceneDepth, GL_DEPTH_COMPONENT24, size, GL_NEAREST)) {
     glBindFramebuffer(GL_FRAMEBUFFER, drawn);
-    Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    if (samples > 0) {
+        Attach(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
+    }
     Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
 
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
-    Attach(resolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthCopy, 0);
 }
 
@@ -47,10 +52,19 @@ void SceneTarget::PublishDepth() const {
 }
 
 void SceneTarget::CopyToWindow() const {
+    Resolve();
+    Copy(resolved, WindowFramebuffer, GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+}
+
+void SceneTarget::LeaveForWindow() const {
+    Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+}
+
+void SceneTarget::Resolve() const {
     // Samples can only be merged into a buffer of the very same format, which the window's need not be.
     if (samples > 0) Copy(drawn, resolved, GL_COLOR_BUFFER_BIT);
-    Copy(samples > 0 ? resolved : drawn, WindowFramebuffer, GL_COLOR_BUFFER_BIT);
-    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
 }
 
 void SceneTarget::Copy(GLuint from, GLuint to, GLbitfield what) const {

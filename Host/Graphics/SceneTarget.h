@@ -21,13 +21,17 @@ public:
     /// Copies the picture to the window, and directs drawing there.
     void CopyToWindow() const;
 
+    /// Leaves the picture in its texture for a shader to copy, and directs drawing to the window.
+    void LeaveForWindow() const;
+
 private:
+    void Resolve() const;
     void Copy(GLuint from, GLuint to, GLbitfield what) const;
 
     Pixels size;
     int samples;
-    Renderbuffer color, depth, resolvedColor;
-    Texture depthCopy;
+    Renderbuffer color, depth;  ///< the color only with samples; without, the picture is drawn into its texture
+    Texture picture, depthCopy;
     Framebuffer drawn, resolved;
 };
 

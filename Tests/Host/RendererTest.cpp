@@ -188,6 +188,29 @@ TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
     }
 }
 
+TEST_F(RendererTest, EdgesAreSmoothFromHighUpAndFacesStayPure) {
+    Lamp(Blue, {0, 0, 40}, {200, 200, 1});
+    // 72 pixels a side, so an edge 288 long, turned off the pixels' rows and columns.
+    Show({.tint = Red, .unlit = true}, {{0, 0, 5}, Euler(0, 0, 30), {4, 4, 0.01f}});
+
+    const struct {
+        int level;
+        bool smooth;
+    } levels[] = {{0, false}, {1, false}, {2, true}, {3, true}};
+    for (const auto& [level, smooth] : levels) {
+        SetLevel(level);
+        Draw();
+        const auto mixed = std::ranges::count_if(picture, [](auto texel) { return texel.r > 25 && texel.b > 25; });
+        if (smooth) {
+            EXPECT_GT(mixed, 288 / 2) << "level " << level;
+        } else {
+            EXPECT_EQ(mixed, 0) << "level " << level;
+        }
+        EXPECT_THAT(Toward({0, 0, 5}), Shows(Red));
+        EXPECT_THAT(Toward({0, 3, 5}), Shows(Blue));
+    }
+}
+
 TEST_F(RendererTest, GlassAndSmokeTintWhatIsBehindThemAndHideBehindWalls) {
     Lamp(Blue, {0, 0, 40}, {200, 200, 1});
     Lamp(Green, {0, 0, 3}, Vec3(0.5f));
