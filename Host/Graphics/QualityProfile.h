@@ -20,7 +20,7 @@ struct QualityProfile {
 inline constexpr std::array<QualityProfile, QualityLevels::Count> QualityProfiles{{
     {false, 0, false, 512, 0, 0.0f, false},
     {true, 0, false, 512, 1024, 160.0f, false},
-    {true, 0, true, 1024, 2048, 260.0f, false},
+    {true, 0, true, 512, 2048, 260.0f, false},
     {true, 4, false, 1024, 4096, 450.0f, true},
 }};
 
