@@ -4,6 +4,7 @@
 
 #include "Platform/Base/Random.h"
 #include "Platform/Media/Camera.h"
+#include "Platform/Physics/RigidBody.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/Label.h"
 #include "Platform/UI/LayoutRect.h"
@@ -16,6 +17,24 @@ namespace GravenfoldGames::ZAVT::Sample {
 namespace {
 
 /// Works every device at random, meddles with time, and switches and destroys the pieces of the scene.
+/// Boils the true pose of every rigid body, at the start of every physics step, down to one number.
+class PoseRecorder final : public Component {
+public:
+    void OnPhysicsStep() override {
+        for (const auto& body : GetScene().FindAll<RigidBody>(Include::Inactive)) {
+            const Vec3 position = body->Position();
+            const Quat rotation = body->Rotation();
+            for (const float number :
+                 {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
+                value = (value ^ std::bit_cast<std::uint32_t>(number)) * 0x100000001B3;
+        }
+        ++steps;
+    }
+
+    std::uint64_t value = 0;
+    int steps = 0;
+};
+
 class Monkey {
 public:
     Monkey(World& victim, std::uint64_t seed) : world(victim), random(seed) {}
@@ -77,11 +96,12 @@ private:
         screen.SetSize(Pick({0, 1, 800, 1280, 2400}), Pick({0, 600, 720, 1080}));
     }
 
-    /// Each type is as likely as any other, however many trees and labels there are.
+    /// Each type is as likely as any other, however many trees and labels there are. The recorder is not its toy.
     Component& AnyComponent() {
         std::map<std::string_view, std::vector<Component*>> byType;
         for (const auto& each : world.GetScene().FindAll<Component>(Include::Inactive)) {
             const Component& component = *each;
+            if (typeid(component) == typeid(PoseRecorder)) continue;
             byType[typeid(component).name()].push_back(each.Get());
         }
         const auto& ofOneType = std::next(byType.begin(), static_cast<int>(random.Below(byType.size())))->second;
@@ -154,31 +174,52 @@ private:
     const std::string* culprit = nullptr;
 };
 
+struct Flight {
+    std::uint64_t looks = 0;  ///< of the whole scene, every few frames
+    std::uint64_t poses = 0;  ///< of the bodies, every physics step
+    int steps = 0;
+
+    bool operator==(const Flight&) const = default;
+};
+
 /// One simulated minute in a fresh scene: there is little left of one that the monkey has had for much longer.
-std::uint64_t SoakForAMinute(std::uint64_t seed) {
+Flight SoakForAMinute(std::uint64_t seed) {
     constexpr int FramesBetweenLooks = 10;
     TestWorld test;
     BuildSampleScene(test.scene, {.forceTouchControls = seed % 2 == 0});
+    const PoseRecorder& recorder = test.scene.CreateObject("Recorder").Add<PoseRecorder>();
     Monkey monkey(test.world, seed);
     Fingerprint fingerprint;
     while (test.world.Time().Elapsed() < 60) {
         for (int frame = 0; frame < FramesBetweenLooks; ++frame) monkey.Play();
         fingerprint.Take(test.scene);
     }
-    return fingerprint.value;
+    return {fingerprint.value, recorder.value, recorder.steps};
 }
 
 TEST(SoakTest, SurvivesAMonkeyAndFliesTheSameForTheSameSeed) {
     const char* wanted = std::getenv("ZAVT_SOAK_MINUTES");
     const int minutes = wanted ? std::stoi(wanted) : 4;
 
-    std::uint64_t previous = 0;
+    Flight previous;
     for (int seed = 1; seed <= minutes; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const std::uint64_t flight = SoakForAMinute(seed);
+        const Flight flight = SoakForAMinute(seed);
         EXPECT_EQ(SoakForAMinute(seed), flight);
-        EXPECT_NE(std::exchange(previous, flight), flight);
+        EXPECT_NE(std::exchange(previous, flight).looks, flight.looks);
     }
+}
+
+// Any change in the order of a sum, a fused multiply or another library's rounding shows here. Bullet and libm give
+// other last bits on other processors, so the value holds for x86-64 only.
+TEST(SoakTest, FliesTheSamePosesToTheLastBitAsBefore) {
+#if defined(__x86_64__)
+    const Flight flight = SoakForAMinute(1);
+    EXPECT_GE(flight.steps, 3000);  // 60 s of simulated time in steps of 0.02 s
+    EXPECT_EQ(flight.poses, 0x55e58c1664fd2491u) << std::hex << "0x" << flight.poses;
+#else
+    GTEST_SKIP() << "the stored poses are those of x86-64, and this processor rounds some last bits otherwise";
+#endif
 }
 
 }  // namespace
