@@ -17,9 +17,34 @@ btTransform At(const Vec3& position) {
     return btTransform(btQuaternion::getIdentity(), ToBullet(position));
 }
 
-/// The yardstick: the formation's boxes in Bullet's ready-made world, each held up by one force.
-void BareStep(benchmark::State& state) {
+enum class Setup {
+    Defaults,
+    Tuned,  ///< as a careful user would set Bullet up for bodies that fly apart and never touch
+};
+
+/// A box is filed at the start of a step, so its bounds in the broadphase may lag one step's travel behind it.
+bool IsFiled(const btRigidBody& body) {
+    const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy) return false;
+    btVector3 min, max;
+    body.getAabb(min, max);
+    const btScalar lag = body.getLinearVelocity().length() * FixedStep() + 0.1;  // m, with the contact margin
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(proxy->m_aabbMin[axis] - min[axis]) > lag || std::abs(proxy->m_aabbMax[axis] - max[axis]) > lag)
+            return false;
+    }
+    return true;
+}
+
+bool IsOnStation(const btRigidBody& body) {
+    return body.isActive() && IsFiled(body) && std::abs(body.getCenterOfMassPosition().y() - Formation::Height) < 5 &&
+           (body.getLinearVelocity() - ToBullet(Formation::Velocity)).length() < 3;
+}
+
+/// The formation's boxes in Bullet's ready-made world, each held up by one force.
+void StepBoxes(benchmark::State& state, Setup setup) {
     const auto count = static_cast<int>(state.range(0));
+    const bool tuned = setup == Setup::Tuned;
 
     btBoxShape groundShape({Formation::GroundSize / 2, 5, Formation::GroundSize / 2});
     btRigidBody ground(0, nullptr, &groundShape);
@@ -37,11 +62,19 @@ void BareStep(benchmark::State& state) {
     ground.setWorldTransform(At({0, -5, 0}));
     world.addRigidBody(&ground);
 
+    if (tuned) {
+        // Bounds are filed with room for twice the travel of the step before, so a box is filed again every other
+        // step, not in every one. More room makes neighbours' bounds overlap, and costs more than it saves.
+        broadphase.setVelocityPrediction(4);
+        // Only the ground is left out of the update: every box is awake.
+        world.setForceUpdateAllAabbs(false);
+    }
     for (int i = 0; i < count; ++i) {
         btRigidBody& body = bodies.emplace_back(Formation::Mass, nullptr, &box, inertia);
         body.setCenterOfMassTransform(At(Formation::PlaceOf(i, count)));
         body.setLinearVelocity(ToBullet(Formation::Velocity));
         body.setActivationState(DISABLE_DEACTIVATION);
+        if (tuned) body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         world.addRigidBody(&body);
     }
 
@@ -55,9 +88,20 @@ void BareStep(benchmark::State& state) {
         for (btRigidBody& body : bodies) body.applyCentralForce(lift);
         world.stepSimulation(FixedStep(), 0);
     }
+    if (!std::ranges::all_of(bodies, IsOnStation)) state.SkipWithError("a box is asleep, unfiled or off its station");
+}
+
+/// The yardstick.
+void BareStep(benchmark::State& state) {
+    StepBoxes(state, Setup::Tuned);
+}
+
+void BareStepDefault(benchmark::State& state) {
+    StepBoxes(state, Setup::Defaults);
 }
 
 BENCHMARK(BareStep)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareStepDefault)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace GravenfoldGames
