@@ -1,6 +1,8 @@
 #include "Platform/Base/Curve.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
 
 #include "Platform/Base/Math.h"
 
@@ -10,6 +12,31 @@ namespace {
 
 float Slope(const Curve::Key& from, const Curve::Key& to) {
     return to.time == from.time ? 0.0f : (to.value - from.value) / (to.time - from.time);
+}
+
+/// The time of sample `i` of `samples` even steps over 0..1.
+float SampleTime(int i, int samples) {
+    const float stride = 1.0f / static_cast<float>(samples);
+    return static_cast<float>(i) * stride;
+}
+
+/// The earliest time in 0..1 at which the samples reach `value`, taken as straight between them; 1 if they never do.
+template <class ValueAt>
+float FirstTimeReaching01(float value, int samples, ValueAt valueAt) {
+    constexpr float FlatBelow = 1e-6f;
+    const float stride = SampleTime(1, samples);
+
+    float previous = valueAt(0);
+    for (int i = 1; i <= samples; ++i) {
+        const float current = valueAt(i);
+        if (current >= value) {
+            const float time = SampleTime(i, samples);
+            const float share = current - previous > FlatBelow ? InverseLerp01(previous, current, value) : 0.0f;
+            return Lerp(time - stride, time, share);
+        }
+        previous = current;
+    }
+    return 1.0f;
 }
 
 }  // namespace
@@ -42,20 +69,24 @@ Curve Curve::Smooth(std::vector<Key> keysInAnyOrder) {
 }
 
 float Curve::FirstTimeReaching01(float value, int samples) const {
-    constexpr float FlatBelow = 1e-6f;
-    const float stride = 1.0f / static_cast<float>(samples);
+    return GravenfoldGames::FirstTimeReaching01(value, samples,
+                                                [&](int i) { return Evaluate(SampleTime(i, samples)); });
+}
 
-    float previous = Evaluate(0.0f);
-    for (int i = 1; i <= samples; ++i) {
-        const float time = static_cast<float>(i) * stride;
-        const float current = Evaluate(time);
-        if (current >= value) {
-            const float share = current - previous > FlatBelow ? InverseLerp01(previous, current, value) : 0.0f;
-            return Lerp(time - stride, time, share);
-        }
-        previous = current;
-    }
-    return 1.0f;
+SampledCurve01::SampledCurve01(const Curve& curve, int count)
+    : keys(curve.Keys().begin(), curve.Keys().end()), samples(count) {
+    if (count < 1 || count > MaxSamples) throw std::invalid_argument("A curve is sampled 1 to 64 times.");
+    for (int i = 0; i <= samples; ++i) values[i] = curve.Evaluate(SampleTime(i, samples));
+}
+
+bool SampledCurve01::IsOf(const Curve& curve, int count) const {
+    // Bit for bit: keys that compare equal as numbers, such as 0 and -0, need not give equal samples.
+    const auto sameBits = [](const Curve::Key& a, const Curve::Key& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    return count == samples && std::ranges::equal(curve.Keys(), keys, sameBits);
+}
+
+float SampledCurve01::FirstTimeReaching(float value) const {
+    return GravenfoldGames::FirstTimeReaching01(value, samples, [&](int i) { return values[i]; });
 }
 
 }  // namespace GravenfoldGames

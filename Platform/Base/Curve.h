@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -55,6 +56,26 @@ private:
     }
 
     std::vector<Key> keys;
+};
+
+/// A curve's values at even steps over 0..1, taken once, so that finding where it first reaches a value does not
+/// evaluate it again. It answers to the last bit as `Curve::FirstTimeReaching01` does with as many samples.
+class SampledCurve01 {
+public:
+    static constexpr int MaxSamples = 64;
+
+    SampledCurve01() = default;
+    SampledCurve01(const Curve& curve, int samples);  ///< at most `MaxSamples`
+
+    /// Whether this was taken from a curve with exactly these keys, at that many samples.
+    bool IsOf(const Curve& curve, int samples) const;
+
+    float FirstTimeReaching(float value) const;
+
+private:
+    std::vector<Curve::Key> keys;
+    std::array<float, MaxSamples + 1> values{};
+    int samples = 0;
 };
 
 }  // namespace GravenfoldGames

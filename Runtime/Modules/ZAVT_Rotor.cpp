@@ -11,12 +11,6 @@ float WeightOf(const RigidBody& body) {
     return body.Mass() * glm::length(Physics::Gravity);
 }
 
-/// The time in 0..1 at which a rising curve has that value.
-float InverseEvaluate01(const Curve& curve, float value) {
-    constexpr int Samples = 64;
-    return value <= 0.0f ? 0.0f : value >= 1.0f ? 1.0f : curve.FirstTimeReaching01(value, Samples);
-}
-
 }  // namespace
 
 void ZAVT_Rotor::Initialize(ZAVT_Helicopter& owner) {
@@ -101,10 +95,19 @@ void ZAVT_Rotor::ApplyCyclic(const Step& step) {
 }
 
 void ZAVT_Rotor::PublishHoverHint(const Step& step, float fullLeverToWeight) {
-    const float lever01 = fullLeverToWeight > 0.0f
-                              ? InverseEvaluate01(step.config.CollectiveThrustCurve(), 1.0f / fullLeverToWeight)
-                              : 1.0f;
+    const float lever01 = fullLeverToWeight > 0.0f ? LeverForThrust01(step.config, 1.0f / fullLeverToWeight) : 1.0f;
     step.heli.rotors.hoverCollectiveHint = ClampSigned(2.0f * lever01 - 1.0f);
+}
+
+float ZAVT_Rotor::LeverForThrust01(const ZAVT_FlightConfig& config, float thrust01) {
+    constexpr int Samples = 64;
+    if (thrust01 <= 0.0f) return 0.0f;
+    if (thrust01 >= 1.0f) return 1.0f;
+
+    // The curve changes only with the configuration, so it is sampled again only then.
+    const Curve& curve = config.CollectiveThrustCurve();
+    if (!thrustOfLever.IsOf(curve, Samples)) thrustOfLever = SampledCurve01(curve, Samples);
+    return thrustOfLever.FirstTimeReaching(thrust01);
 }
 
 void ZAVT_Rotor::ApplyReactionTorque(const Step& step) const {

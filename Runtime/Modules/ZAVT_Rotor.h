@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Base/Curve.h"
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -50,13 +51,16 @@ private:
     static float ComputeEtl(const Step& step);
     void ApplyThrust(const Step& step, const Vec3& thrustPoint, float fullLeverToWeight) const;
     static void ApplyCyclic(const Step& step);
-    static void PublishHoverHint(const Step& step, float fullLeverToWeight);
+    void PublishHoverHint(const Step& step, float fullLeverToWeight);
+    /// The lever fraction at which the collective curve gives that thrust fraction.
+    float LeverForThrust01(const ZAVT_FlightConfig& config, float thrust01);
     void ApplyReactionTorque(const Step& step) const;
     static void ApplyTailRotor(const Step& step);
 
     Settings settings;
     float rpm01 = 0.0f;
     Vec2 discTiltDeg{0.0f};  ///< x forward, y to the right
+    SampledCurve01 thrustOfLever;
 };
 
 }  // namespace GravenfoldGames::ZAVT

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdint>
 
 #include "Platform/Base/Clock.h"
@@ -113,6 +114,35 @@ TEST(CurveTest, IsHermiteBetweenKeysAndFlatBeyondThem) {
 
     EXPECT_FLOAT_EQ(ease.FirstTimeReaching01(0.5f, 32), 0.5f);
     EXPECT_EQ(Curve::Line(0, 0, 1, 0.5f).FirstTimeReaching01(0.7f, 32), 1);
+}
+
+TEST(CurveTest, ASampledCurveFindsTimesAsTheCurveDoesToTheLastBit) {
+    // It rises to 1 at 0.5 and falls again, so only the first time counts.
+    const Curve hill = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
+    const Curve curves[] = {Curve::Line(0, 0, 1, 1), Curve::EaseInOut(0, 0, 1, 0.6f), hill, Curve()};
+    for (const Curve& curve : curves) {
+        for (const int samples : {1, 7, 64}) {
+            const SampledCurve01 sampled(curve, samples);
+            EXPECT_TRUE(sampled.IsOf(curve, samples));
+            for (const float value : {-1.0f, 0.0f, 1e-7f, 0.3f, 0.59f, 0.6f, 0.999f, 1.0f, 2.0f}) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(sampled.FirstTimeReaching(value)),
+                          std::bit_cast<std::uint32_t>(curve.FirstTimeReaching01(value, samples)))
+                    << value << " in " << samples << " samples";
+            }
+        }
+    }
+    EXPECT_FLOAT_EQ(SampledCurve01(Curve::Line(0, 0, 1, 0.8f), 64).FirstTimeReaching(0.5f), 0.625f);
+    EXPECT_LT(SampledCurve01(hill, 64).FirstTimeReaching(0.9f), 0.5f);
+    EXPECT_EQ(SampledCurve01(Curve::Line(0, 0, 1, 0.5f), 64).FirstTimeReaching(0.7f), 1);
+}
+
+TEST(CurveTest, ASampledCurveKnowsTheCurveItCameFrom) {
+    const SampledCurve01 sampled(Curve::Line(0, 0, 1, 1), 64);
+    EXPECT_FALSE(sampled.IsOf(Curve::Line(0, 0, 1, 1), 32));
+    EXPECT_FALSE(sampled.IsOf(Curve::Line(0, 0, 1, 0.9f), 64));
+    EXPECT_FALSE(sampled.IsOf(Curve::Smooth({{0, 0}, {0.5f, 0.5f}, {1, 1}}), 64));
+    EXPECT_FALSE(SampledCurve01().IsOf(Curve(), 64));
+    EXPECT_THROW(SampledCurve01(Curve(), 65), std::invalid_argument);
 }
 
 TEST(RotationTest, TurnsInTheSensesAndTheOrderOfOurSpace) {
