@@ -9,28 +9,42 @@ using Detail::ToBullet;
 
 namespace {
 
-/// Reports each solid collider that the cast meets. Without a radius it is a ray.
-template <class Report>
-void Sweep(Detail::Simulation& simulation, const Cast& cast, std::optional<float> radius, Report report) {
-    constexpr float Endless = 1e9f;  // m; the bounds of a far longer path lose its origin to rounding
+constexpr float Endless = 1e9f;  // m; the bounds of a far longer path lose its origin to rounding
+
+bool CanMeet(const Shape& shape, const Cast& cast) {
+    return !shape.isTrigger && (shape.layerBit & cast.layers) != 0;
+}
+
+/// Visits the shapes of the whole world whose bounds meet a region.
+auto InWorld(Detail::Simulation& simulation) {
+    return [&simulation](const btDbvtVolume& region, auto&& visit) { simulation.ForEachNear(region, visit); };
+}
+
+/// Reports each solid collider that the cast meets, among those that `forEachNear` finds near its path. Without a
+/// radius it is a ray.
+template <class ForEachNear, class Report>
+void Sweep(const Cast& cast, std::optional<float> radius, ForEachNear forEachNear, Report report) {
     const btScalar length = std::min(cast.length, Endless);
     const btVector3 origin = ToBullet(cast.origin);
     const btVector3 direction = ToBullet(cast.direction);
-    simulation.ForEachAlong(origin, origin + direction * length, radius.value_or(0.0f), [&](const Shape& shape) {
-        if (shape.isTrigger || (shape.layerBit & cast.layers) == 0) return;
-        const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
-                                     : shape.RayDistance(origin, direction, length);
-        if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
-    });
+    const btScalar inflation = radius.value_or(0.0f);
+    forEachNear(Detail::Simulation::BoundsOfPath(origin, origin + direction * length, inflation),
+                [&](const Shape& shape) {
+                    if (!CanMeet(shape, cast)) return;
+                    const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
+                                                 : shape.RayDistance(origin, direction, length);
+                    if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
+                });
 }
 
 constexpr auto EveryHit = [](const CastHit&) { return true; };
 
-template <class Counts>
-std::optional<CastHit> Nearest(Detail::Simulation& simulation, const Cast& cast, std::optional<float> radius,
+/// Of equally near hits, the first one found.
+template <class ForEachNear, class Counts>
+std::optional<CastHit> Nearest(const Cast& cast, std::optional<float> radius, ForEachNear forEachNear,
                                const Counts& counts) {
     std::optional<CastHit> nearest;
-    Sweep(simulation, cast, radius, [&](const CastHit& hit) {
+    Sweep(cast, radius, forEachNear, [&](const CastHit& hit) {
         if ((!nearest || hit.distance < nearest->distance) && counts(hit)) nearest = hit;
     });
     return nearest;
@@ -38,25 +52,65 @@ std::optional<CastHit> Nearest(Detail::Simulation& simulation, const Cast& cast,
 
 }  // namespace
 
+RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
+    const btScalar length = std::min(line.length, Endless);
+    const btVector3 from = ToBullet(line.origin);
+    btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
+
+    // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
+    // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
+    const btVector3 far = from.absolute();
+    const btScalar slack = 1e-3 + 1e-5 * (far[far.maxAxis()] + length);  // m
+    if (!std::isfinite(slack)) {
+        crowded = true;
+        return;
+    }
+    region.Expand({slack, slack, slack});
+    simulation.ForEachNear(region, [this](const Shape& shape) {
+        if (!CanMeet(shape, line)) return;
+        if (nearCount == MaxNear) crowded = true;
+        if (!crowded) near[nearCount++] = &shape;
+    });
+}
+
+std::optional<CastHit> RayPath::CastFrom(float travelled) const {
+    const Cast cast{line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers};
+    if (crowded) return Nearest(cast, std::nullopt, InWorld(simulation), EveryHit);
+
+    // The very shapes that a walk of the trees would visit for this cast, in the same order.
+    return Nearest(
+        cast, std::nullopt,
+        [this](const btDbvtVolume& region, auto&& visit) {
+            for (const Shape* shape : std::span(near).first(nearCount)) {
+                if (Intersect(shape->leaf->volume, region)) visit(*shape);
+            }
+        },
+        EveryHit);
+}
+
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
 
 Physics::~Physics() = default;
 
 std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
-    return Nearest(*simulation, cast, std::nullopt, EveryHit);
+    return Nearest(cast, std::nullopt, InWorld(*simulation), EveryHit);
+}
+
+RayPath Physics::PathOf(const Cast& line) const {
+    return RayPath(*simulation, line);
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {
-    return Nearest(*simulation, cast, radius, EveryHit);
+    return Nearest(cast, radius, InWorld(*simulation), EveryHit);
 }
 
 std::optional<CastHit> Physics::NearestSphereHit(const Cast& cast, float radius, HitTest counts) const {
-    return Nearest(*simulation, cast, radius, counts);
+    return Nearest(cast, radius, InWorld(*simulation), counts);
 }
 
 std::size_t Physics::CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const {
     std::size_t count = 0;
-    Sweep(*simulation, cast, radius, [&](const CastHit& hit) {
+    Sweep(cast, radius, InWorld(*simulation), [&](const CastHit& hit) {
         if (count < hits.size()) hits[count++] = hit;
     });
     return count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@ class RigidBody;
 
 namespace Detail {
 class Simulation;
-}
+struct Shape;
+}  // namespace Detail
 
 /// The path of a ray, or of a sphere's centre.
 struct Cast {
@@ -28,6 +30,28 @@ struct Cast {
 struct CastHit {
     BoxCollider* collider = nullptr;  ///< good until the end of the frame
     float distance = 0.0f;            ///< m along the path
+};
+
+/// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
+/// are found once, so each cast after the first costs only the few of them. It answers, to the last bit, as
+/// `Physics::CastRay` would from there. It is good until anything in the world changes.
+class RayPath {
+public:
+    /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
+    std::optional<CastHit> CastFrom(float travelled) const;
+
+private:
+    friend class Physics;
+
+    static constexpr std::size_t MaxNear = 16;  ///< colliders; beyond that, each cast walks the trees again
+
+    RayPath(Detail::Simulation& simulation, const Cast& line);
+
+    Detail::Simulation& simulation;
+    Cast line;
+    std::array<const Detail::Shape*, MaxNear> near{};
+    std::size_t nearCount = 0;
+    bool crowded = false;
 };
 
 /// The service that moves a world's rigid bodies and answers questions about its colliders.
@@ -43,6 +67,9 @@ public:
 
     /// The nearest hit. A collider that the ray starts in is not hit.
     std::optional<CastHit> CastRay(const Cast& cast) const;
+
+    /// For casting a ray along that line from several points.
+    RayPath PathOf(const Cast& line) const;
 
     /// The nearest hit. A collider that the sphere overlaps at the start is hit at distance 0.
     std::optional<CastHit> CastSphere(const Cast& cast, float radius) const;

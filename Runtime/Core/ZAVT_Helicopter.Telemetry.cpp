@@ -41,11 +41,13 @@ void ZAVT_Helicopter::ProbeGround() {
 
 std::optional<float> ZAVT_Helicopter::DistanceToGround(const Vec3& origin, float reach, LayerMask layers) const {
     constexpr float StepInside = 0.01f;  // m; a ray does not see the collider in which it starts
-    if (!physics) return std::nullopt;
+    if (!physics || !(reach > 0.0f)) return std::nullopt;
 
+    // Every cast runs down one line, so the colliders near it are found once for all of them.
+    const RayPath line = physics->PathOf({origin, Axis::Down, reach, layers});
     float travelled = 0.0f;
     for (int cast = 0; cast < MaxGroundProbeIterations && travelled < reach; ++cast) {
-        const auto hit = physics->CastRay({origin + Axis::Down * travelled, Axis::Down, reach - travelled, layers});
+        const auto hit = line.CastFrom(travelled);
         if (!hit) break;
 
         // The body is on the hub's object, so every collider that belongs to it lies in this tree.

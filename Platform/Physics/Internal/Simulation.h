@@ -33,11 +33,15 @@ public:
     void ReportTriggers() { contacts.ReportTriggers(); }
     void ShowBodies(float stepFraction01);
 
-    /// Visits the shapes whose bounds come within `radius` of the path's.
+    /// Visits the shapes whose bounds come within `radius` of the path's, scenery first, in the order of the trees.
     template <class Visitor>
     void ForEachAlong(const btVector3& from, const btVector3& to, btScalar radius, Visitor&& visit) {
+        ForEachNear(BoundsOfPath(from, to, radius), visit);
+    }
+
+    template <class Visitor>
+    void ForEachNear(const btDbvtVolume& region, Visitor&& visit) {
         Synchronise();
-        const btDbvtVolume region = BoundsOfPath(from, to, radius);
         scenery.ForEachNear(region, visit);
         movers.ForEachNear(region, visit);
     }
@@ -45,9 +49,9 @@ public:
     /// The nearest created body on that object or above it.
     static Body* BodyAbove(const SceneObject& object);
 
-private:
     static btDbvtVolume BoundsOfPath(const btVector3& from, const btVector3& to, btScalar radius);
 
+private:
     Broadphase& TreeOf(const Shape& shape) { return shape.body ? movers : scenery; }
     void ReadChanges();
     void Read(Shape& shape);
