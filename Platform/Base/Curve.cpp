@@ -1,7 +1,9 @@
 #include "Platform/Base/Curve.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 #include "Platform/Base/Math.h"
@@ -20,20 +22,21 @@ float SampleTime(int i, int samples) {
     return static_cast<float>(i) * stride;
 }
 
+/// Where the line through the values of samples `i` − 1 and `i` reaches `value`.
+float TimeReachingBetween(float previous, float current, float value, int i, int samples) {
+    constexpr float FlatBelow = 1e-6f;
+    const float time = SampleTime(i, samples);
+    const float share = current - previous > FlatBelow ? InverseLerp01(previous, current, value) : 0.0f;
+    return Lerp(time - SampleTime(1, samples), time, share);
+}
+
 /// The earliest time in 0..1 at which the samples reach `value`, taken as straight between them; 1 if they never do.
 template <class ValueAt>
 float FirstTimeReaching01(float value, int samples, ValueAt valueAt) {
-    constexpr float FlatBelow = 1e-6f;
-    const float stride = SampleTime(1, samples);
-
     float previous = valueAt(0);
     for (int i = 1; i <= samples; ++i) {
         const float current = valueAt(i);
-        if (current >= value) {
-            const float time = SampleTime(i, samples);
-            const float share = current - previous > FlatBelow ? InverseLerp01(previous, current, value) : 0.0f;
-            return Lerp(time - stride, time, share);
-        }
+        if (current >= value) return TimeReachingBetween(previous, current, value, i, samples);
         previous = current;
     }
     return 1.0f;
@@ -77,6 +80,12 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count)
     : keys(curve.Keys().begin(), curve.Keys().end()), samples(count) {
     if (count < 1 || count > MaxSamples) throw std::invalid_argument("A curve is sampled 1 to 64 times.");
     for (int i = 0; i <= samples; ++i) values[i] = curve.Evaluate(SampleTime(i, samples));
+
+    highest[0] = -std::numeric_limits<float>::infinity();
+    for (int i = 1; i <= samples; ++i) {
+        highest[i] = std::max(highest[i - 1], values[i]);
+        searchable = searchable && !std::isnan(values[i]);
+    }
 }
 
 bool SampledCurve01::IsOf(const Curve& curve, int count) const {
@@ -86,7 +95,14 @@ bool SampledCurve01::IsOf(const Curve& curve, int count) const {
 }
 
 float SampledCurve01::FirstTimeReaching(float value) const {
-    return GravenfoldGames::FirstTimeReaching01(value, samples, [&](int i) { return values[i]; });
+    if (!searchable) return GravenfoldGames::FirstTimeReaching01(value, samples, [&](int i) { return values[i]; });
+
+    // The first sample that reaches the value is the one at which the highest value so far first does.
+    const auto highestFrom1 = std::span(highest).subspan(1, samples);
+    if (!(highestFrom1.back() >= value)) return 1.0f;
+    const auto found = std::ranges::partition_point(highestFrom1, [value](float high) { return high < value; });
+    const int i = 1 + static_cast<int>(found - highestFrom1.begin());
+    return TimeReachingBetween(values[i - 1], values[i], value, i, samples);
 }
 
 }  // namespace GravenfoldGames

@@ -75,7 +75,9 @@ public:
 private:
     std::vector<Curve::Key> keys;
     std::array<float, MaxSamples + 1> values{};
+    std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
     int samples = 0;
+    bool searchable = true;  ///< no value is NaN, so the highest ones can be searched by halves
 };
 
 }  // namespace GravenfoldGames

@@ -119,12 +119,13 @@ TEST(CurveTest, IsHermiteBetweenKeysAndFlatBeyondThem) {
 TEST(CurveTest, ASampledCurveFindsTimesAsTheCurveDoesToTheLastBit) {
     // It rises to 1 at 0.5 and falls again, so only the first time counts.
     const Curve hill = Curve::Smooth({{0, 0}, {0.5f, 1}, {1, 0}});
-    const Curve curves[] = {Curve::Line(0, 0, 1, 1), Curve::EaseInOut(0, 0, 1, 0.6f), hill, Curve()};
+    const Curve broken({{0, 0}, {0.5f, std::nanf("")}, {1, 1}});
+    const Curve curves[] = {Curve::Line(0, 0, 1, 1), Curve::EaseInOut(0, 0, 1, 0.6f), hill, broken, Curve()};
     for (const Curve& curve : curves) {
         for (const int samples : {1, 7, 64}) {
             const SampledCurve01 sampled(curve, samples);
             EXPECT_TRUE(sampled.IsOf(curve, samples));
-            for (const float value : {-1.0f, 0.0f, 1e-7f, 0.3f, 0.59f, 0.6f, 0.999f, 1.0f, 2.0f}) {
+            for (const float value : {-INFINITY, -1.0f, 0.0f, 1e-7f, 0.3f, 0.59f, 0.6f, 0.999f, 1.0f, 2.0f, NAN}) {
                 EXPECT_EQ(std::bit_cast<std::uint32_t>(sampled.FirstTimeReaching(value)),
                           std::bit_cast<std::uint32_t>(curve.FirstTimeReaching01(value, samples)))
                     << value << " in " << samples << " samples";
