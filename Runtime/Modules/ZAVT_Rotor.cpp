@@ -38,7 +38,7 @@ void ZAVT_Rotor::OnFixedTick(float fixedDt) {
 }
 
 void ZAVT_Rotor::ApplyMainRotor(const Step& step, float fixedDt) {
-    const Vec3 thrustPoint = settings.hub ? settings.hub->Position() : step.body.WorldCenterOfMass();
+    const Vec3 thrustPoint = ThrustPoint(step);
 
     TiltDisc(step, fixedDt);
     const float groundEffect = step.heli.rotors.groundEffectFactor = ComputeGroundEffect(step, thrustPoint);
@@ -49,6 +49,13 @@ void ZAVT_Rotor::ApplyMainRotor(const Step& step, float fixedDt) {
     ApplyCyclic(step);
     PublishHoverHint(step, fullLeverToWeight);
     ApplyReactionTorque(step);
+}
+
+Vec3 ZAVT_Rotor::ThrustPoint(const Step& step) const {
+    const SceneObject* hub = settings.hub.Get();
+    if (!hub) return step.body.WorldCenterOfMass();
+    // Mostly the rotor's own object, whose pose the step already holds.
+    return hub == &Object() ? step.frame.position : hub->Position();
 }
 
 void ZAVT_Rotor::TiltDisc(const Step& step, float fixedDt) {

@@ -46,6 +46,7 @@ private:
     };
 
     void ApplyMainRotor(const Step& step, float fixedDt);
+    Vec3 ThrustPoint(const Step& step) const;
     void TiltDisc(const Step& step, float fixedDt);
     float ComputeGroundEffect(const Step& step, const Vec3& thrustPoint) const;
     static float ComputeEtl(const Step& step);
