@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Contact.h"
 #include "Platform/Physics/Physics.h"
@@ -327,6 +329,37 @@ TEST_F(PhysicsTest, EveryListenerHearsAColliderComeBeforeItLeaves) {
     Crate({});
     Step();
     EXPECT_THAT(recorder.overlaps, ElementsAre("+Crate", "-Crate"));
+}
+
+TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
+    AddGround();
+    Crate({{0, 50, 0}}, Floating);
+    scene.CreateObject("Zone", {{0, 30, 0}}).Add<BoxCollider>({.isTrigger = true});
+    scene.CreateObject("Net", {{0, 10, 0}}).Add<BoxCollider>({.layer = 3});
+    // More slabs than a path keeps: down there it casts through the whole world.
+    for (int i = 1; i <= 20; ++i) scene.CreateObject("Slab", {{100, i, 0}}).Add<BoxCollider>({.size = {1, 0.1f, 1}});
+
+    const Cast lines[] = {{.origin = {0, 60, 0}, .length = 100},
+                          {.origin = {0, 60, 0}, .length = 100, .layers = MaskOfLayer(0)},
+                          {.origin = {0, 60.3f, 0.4f}, .length = std::numeric_limits<float>::infinity()},
+                          {.origin = {100, 30, 0}, .length = 40}};
+    for (const Cast& line : lines) {
+        const RayPath path = physics.PathOf(line);
+        for (const float travelled : {0.0f, 9.0f, 9.01f, 12.5f, 20.5f, 29.0f, 29.96f, 49.5f, 59.5f, 61.0f}) {
+            const auto expected = physics.CastRay(
+                {line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers});
+            const auto hit = path.CastFrom(travelled);
+            ASSERT_EQ(hit.has_value(), expected.has_value()) << line.origin.x << " after " << travelled;
+            if (!hit) continue;
+            EXPECT_EQ(hit->collider, expected->collider) << line.origin.x << " after " << travelled;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(hit->distance), std::bit_cast<std::uint32_t>(expected->distance));
+        }
+    }
+
+    const RayPath path = physics.PathOf(lines[0]);
+    EXPECT_EQ(path.CastFrom(0)->distance, 9) << "the top of the crate";
+    EXPECT_FLOAT_EQ(path.CastFrom(9.01f)->distance, 60 - 9.01f - 10.5f) << "from inside the crate, the net";
+    EXPECT_NEAR(physics.PathOf(lines[3]).CastFrom(12.5f)->distance, 17.5f - 17.05f, 1e-5f) << "the slab at 17";
 }
 
 TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
