@@ -59,7 +59,9 @@ ZAVT_CameraManager& BuildCameraRig(Scene& scene) {
             // High enough that the arm from the centre of mass rises clear of the tail boom and its rotor.
             .anchorOffset = {0.0f, 4.0f, -12.0f},
             .positionRate = 6.0f,
-            .lookAheadByVelocity = 0.24f,  // more would push a climbing aircraft out of the middle
+            // s. More would push a climbing aircraft out of the middle, and in fast flight backwards, with the camera
+            // lagging towards the aircraft, would carry the point looked at back past the camera itself.
+            .lookAheadByVelocity = 0.12f,
             .baseFov = 56.0f,
             .maxFov = 62.0f,
             .fovAirspeedMax = 35.0f,

@@ -77,6 +77,7 @@ protected:
             for (const Box& part : Hull()) {
                 if (Overlap(near, part)) ++insideHull;
             }
+            if (!InSight(player.RigidBody()->Position())) ++outOfSight;
         }
         for (const Ref<BoxCollider>& collider : scene.FindAll<BoxCollider>(Include::ActiveOnly)) {
             if (!collider->IsEnabled() || collider->IsTrigger() || collider->Object().IsWithin(player.Object()))
@@ -104,6 +105,14 @@ protected:
         return {eye.position + eye.Forward() * camera.NearDistance(),
                 eye.rotation,
                 {halfHeight * WidestAspect, halfHeight, 0.0f}};
+    }
+
+    /// Whether the point lies within the cone that the field of view spans from the top of the picture to its bottom.
+    bool InSight(const Vec3& point) const {
+        const Camera& camera = *sample.cameras->Object().Find<Camera>();
+        const Transform eye = camera.Object().WorldTransform();
+        const float cosine = glm::dot(glm::normalize(point - eye.position), eye.Forward());
+        return cosine > std::cos(camera.FieldOfView() * DegToRad / 2.0f);
     }
 
     /// The aircraft's solids and the disc of its tail rotor, which has none.
@@ -142,15 +151,16 @@ protected:
         EXPECT_EQ(insideHull, 0) << leg << ": frames with the near plane in the aircraft";
         EXPECT_EQ(insideSolids, 0) << leg << ": frames with the near plane in a solid, such as "
                                    << testing::PrintToString(inside);
+        EXPECT_EQ(outOfSight, 0) << leg << ": frames of a view from outside without the aircraft in it";
         EXPECT_GT(frames, 0);
-        insideHull = insideSolids = frames = 0;
+        insideHull = insideSolids = outOfSight = frames = 0;
         closest = std::numeric_limits<float>::infinity();
         inside.clear();
     }
 
     ZAVT_CameraManager::Mode view = ZAVT_CameraManager::Mode::Chase;
     std::vector<Box> outlines;  ///< of buildings, which the near plane must not enter whether or not they are solid
-    int frames = 0, insideHull = 0, insideSolids = 0;
+    int frames = 0, insideHull = 0, insideSolids = 0, outOfSight = 0;
     float closest = std::numeric_limits<float>::infinity();  ///< m from the centre of mass to the camera
     std::vector<std::string> inside;
 };
@@ -210,6 +220,30 @@ TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
         Fly({}, 3.0);
         EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.1f));
         ExpectClearView("back by the restart key");
+    }
+}
+
+TEST_F(CameraViewTest, TheViewsFromOutsideKeepTheAircraftInSightWhicheverWayItFlies) {
+    const struct {
+        const char* way;
+        KeyboardState keys;
+    } ways[] = {
+        {"ahead", {Key::UpArrow}},
+        {"backwards", {Key::DownArrow}},
+        {"backwards and climbing", {Key::DownArrow, Key::W}},
+        {"to the left", {Key::LeftArrow}},
+        {"to the right", {Key::RightArrow}},
+    };
+    using enum ZAVT_CameraManager::Mode;
+    for (const auto mode : {Chase, Orbit}) {
+        view = mode;
+        SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(mode));
+        for (const auto& [way, keys] : ways) {
+            Start(HomePad + Axis::Up * 150.0f, 0);
+            Fly(keys, 15.0);  // long enough to reach its top speed that way
+            Fly({}, 5.0);
+            ExpectClearView(way);
+        }
     }
 }
 
