@@ -231,6 +231,9 @@ TEST_F(CameraViewTest, TheViewsFromOutsideKeepTheAircraftInSightWhicheverWayItFl
         {"ahead", {Key::UpArrow}},
         {"backwards", {Key::DownArrow}},
         {"backwards and climbing", {Key::DownArrow, Key::W}},
+        {"straight down", {Key::S}},
+        {"backwards and down", {Key::DownArrow, Key::S}},
+        {"ahead and down", {Key::UpArrow, Key::S}},
         {"to the left", {Key::LeftArrow}},
         {"to the right", {Key::RightArrow}},
     };
@@ -239,7 +242,7 @@ TEST_F(CameraViewTest, TheViewsFromOutsideKeepTheAircraftInSightWhicheverWayItFl
         view = mode;
         SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(mode));
         for (const auto& [way, keys] : ways) {
-            Start(HomePad + Axis::Up * 150.0f, 0);
+            Start(HomePad + Axis::Up * 400.0f, 0);
             Fly(keys, 15.0);  // long enough to reach its top speed that way
             Fly({}, 5.0);
             ExpectClearView(way);
