@@ -2,6 +2,7 @@
 
 #include "Platform/Media/QualityLevels.h"
 #include "Sample/Screens/PanelParts.h"
+#include "Sample/Screens/ShowTheViewInUse.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
 
@@ -117,6 +118,7 @@ Demo::ZAVT_SettingsPanel& BuildSettingsSheet(SceneObject& canvas, Wiring panel) 
     AddTouchSection(frame.card, panel);
     panel.controlsButton = AddTextButton(frame.footer, At(Align::Left, {}, FooterButtonSize), "Show controls");
     panel.closeButton = AddTextButton(frame.footer, At(Align::Right, {}, FooterButtonSize), "Close");
+    frame.root.Add<ShowTheViewInUse>({.cameras = panel.cameraManager, .cockpitView = panel.cockpitViewToggle});
 
     auto& settingsPanel = sheet.Add<Demo::ZAVT_SettingsPanel>(std::move(panel));
     frame.backdrop.OnClick.Subscribe(settingsPanel, &Demo::ZAVT_SettingsPanel::Close);

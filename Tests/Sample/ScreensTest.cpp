@@ -309,6 +309,27 @@ TEST_F(ScreensTest, EverySettingTakesEffectFromItsPlaceOnThePanel) {
     EXPECT_FALSE(IsOpen("SettingsSheet"));
 }
 
+TEST_F(ScreensTest, TheCockpitViewSwitchShowsTheViewThatTheCameraKeyChose) {
+    const struct {
+        CameraMode view;
+        bool lit;
+    } views[] = {{CameraMode::Cockpit, true}, {CameraMode::Orbit, false}, {CameraMode::Chase, false}};
+    for (const auto& [view, lit] : views) {
+        SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(view));
+        Tap(Key::C);
+        ASSERT_EQ(sample.cameras->CurrentMode(), view);
+        Tap(Key::Escape);
+        ASSERT_TRUE(IsOpen("SettingsSheet"));
+        EXPECT_EQ(Element({"Cockpit view", "Switch", "Image"}).IsActiveInHierarchy(), lit);
+        Touch({"Close"});
+    }
+
+    Tap(Key::C);
+    Touch({"SafeArea", "Settings"});
+    Touch({"Cockpit view", "Switch"});
+    EXPECT_EQ(sample.cameras->CurrentMode(), CameraMode::Chase) << "the lit switch turns the cockpit view off";
+}
+
 TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
     const Trail slider{"Control size", "Slider"};
     Touch({"SafeArea", "Settings"});
