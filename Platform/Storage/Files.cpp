@@ -71,6 +71,10 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
         throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::is_a_directory));
     }
     if (!S_ISREG(kind.st_mode)) throw fs::filesystem_error("cannot read", file, NotARegularFile());
+    const auto tooLarge = [&] {
+        return fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::file_too_large));
+    };
+    if (static_cast<std::uintmax_t>(kind.st_size) > LargestReadableFile) throw tooLarge();
 
     std::string text;
     char chunk[65536];
@@ -79,6 +83,7 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
         if (size == 0) return text;
         if (size > 0) {
             text.append(chunk, static_cast<std::size_t>(size));
+            if (text.size() > LargestReadableFile) throw tooLarge();  // it grew, or told no size, as some files do
         } else if (errno != EINTR) {
             throw fs::filesystem_error("cannot read", file, LastError());
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -10,8 +11,11 @@ namespace GravenfoldGames {
 
 // Each of these throws `std::filesystem::filesystem_error`, which names the file, when it fails.
 
+/// More than any file of ours holds, and little enough to be held in memory with room to spare.
+constexpr std::uintmax_t LargestReadableFile = std::uintmax_t{256} << 20;  ///< bytes
+
 /// Reads only a regular file: anything else, such as a directory or a FIFO that would wait for a writer, is refused at
-/// once as a file that cannot be read.
+/// once as a file that cannot be read. So is a file larger than `LargestReadableFile`, before it fills the memory.
 std::string ReadFile(const std::filesystem::path& file);
 
 /// The same, but nothing if there is no file of that name. Any other trouble still throws: a file that cannot be read

@@ -59,6 +59,24 @@ TEST(FilesTest, ReadsOnlyARegularFileAndRefusesAnythingElseAtOnce) {
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
 }
 
+TEST(FilesTest, AFileTooLargeToHoldIsRefusedUnread) {
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "huge.json";
+    WriteFile(file, "{}");
+    fs::resize_file(file, LargestReadableFile + 1);  // sparse, so it takes no room on the disk
+
+    const std::function<void(const fs::path&)> reads[] = {ReadFile, ReadFileIfAny};
+    for (const auto& read : reads) {
+        try {
+            read(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.path1(), file);
+            EXPECT_EQ(error.code(), std::errc::file_too_large);
+        }
+    }
+}
+
 TEST(FilesTest, ANewFileTakesTheFirstFreeNameAndABadOneNeverReplacesAnOlderBadOne) {
     const TemporaryDirectory directory;
     const std::function nameOf = [&](int attempt) { return directory / fmt::format("report{}.json", attempt); };
@@ -335,6 +353,13 @@ TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
     ExpectLeftAsItIs();
     fs::permissions(file, fs::perms::owner_read);
     EXPECT_EQ(ReadFile(file), R"({"units": 1})");
+}
+
+TEST_F(PreferencesTest, AFileTooLargeToReadIsLeftAsItIs) {
+    WriteFile(file, "{}");
+    fs::resize_file(file, LargestReadableFile + 1);
+    ExpectLeftAsItIs();
+    EXPECT_EQ(fs::file_size(file), LargestReadableFile + 1);
 }
 
 TEST_F(PreferencesTest, WarningsQuoteNamesAndTextPrintably) {
