@@ -123,6 +123,27 @@ CLI::ExtrasError NotExpected(const std::vector<std::string>& words) {
     return {message, CLI::ExitCodes::ExtrasError};
 }
 
+/// CLI11 takes the word after an option that wants a value for that value, even when it is another option, and then
+/// tells of whatever went wrong next. So the option that wants it is named first.
+void RefuseMissingValues(const std::vector<std::string>& words, const CLI::App& app, const CLI::App& qa) {
+    for (auto word = words.begin(); word != words.end() && *word != "--"; ++word) {
+        const std::size_t equals = word->find('=');
+        const std::string name = word->substr(0, equals);
+        const CLI::Option* option = app.get_option_no_throw(name);
+        if (!option) option = qa.get_option_no_throw(name);
+        if (!option || option->get_items_expected_min() == 0) continue;
+
+        const bool joined = equals != std::string::npos;  // as in --fps=60
+        const auto next = std::next(word);
+        if (joined ? equals + 1 == word->size() : next == words.end()) {
+            throw CLI::ValidationError(name, "a value should follow it");
+        }
+        if (!joined && next->starts_with("--")) {
+            throw CLI::ValidationError(name, "a value should come before " + *next);
+        }
+    }
+}
+
 /// One line, as every other error is.
 std::string FailureLine(const CLI::App*, const CLI::Error& error) {
     return fmt::format("error: {} (--help tells more)\n", Printable(error.what()));
@@ -141,6 +162,7 @@ ExitStatus Run(std::vector<std::string> arguments, Console console) {
     AddCommonOptions(qa, directories);
 
     try {
+        RefuseMissingValues(arguments, app, qa);
         std::ranges::reverse(arguments);  // the parser takes them from the back
         try {
             app.parse(arguments);

@@ -214,6 +214,11 @@ TEST_F(QaCommandTest, ABadArgumentIsNamedAsItWasWrittenInOneLine) {
         {{"--size", "12x"}, "--size: 12x "},
         {{"--size", "0x720"}, "--size: 0x720 "},
         {{"--size", "1280x8193"}, "--size: 1280x8193 "},
+        {{"qa", "--fps", "--user-dir", "user", "cameras"}, "--fps: a value should come before --user-dir "},
+        {{"qa", "--data-dir", "--user-dir", "user"}, "--data-dir: a value should come before --user-dir "},
+        {{"--size", "--touch"}, "--size: a value should come before --touch "},
+        {{"qa", "--fps"}, "--fps: a value should follow it "},
+        {{"qa", "--fps="}, "--fps: a value should follow it "},
     };
     for (const auto& [words, named] : cases) {
         EXPECT_EQ(Zavtora(words), 2) << named;
