@@ -1,19 +1,35 @@
 #include "Platform/Base/Printable.h"
 
+#include <cstdint>
+
 #include <fmt/core.h>
 
 namespace GravenfoldGames {
 
 namespace {
 
-constexpr unsigned char Delete = 0x7f;
-constexpr unsigned char C1Lead = 0xc2, LastC1 = 0x9f;  ///< U+0080 to U+009F are 0xc2 followed by their own number
+constexpr char32_t Delete = 0x7f;
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xc0) == 0x80;
 }
 
-std::string_view EscapeOf(unsigned char control) {
+/// The code point of a well-formed sequence.
+char32_t CodePointOf(std::string_view sequence) {
+    constexpr unsigned char LeadBits[] = {0x7f, 0x1f, 0x0f, 0x07};
+    char32_t code = static_cast<unsigned char>(sequence[0]) & LeadBits[sequence.size() - 1];
+    for (const char byte : sequence.substr(1)) code = code << 6 | (static_cast<unsigned char>(byte) & 0x3f);
+    return code;
+}
+
+/// C1 controls, and what prints nothing yet hides or reorders what stands beside it: the marks, embeddings,
+/// overrides and isolates of bidirectional text, the line and paragraph separators and the spaces of no width.
+bool IsUnicodeControl(char32_t code) {
+    return (code >= 0x80 && code <= 0x9f) || code == 0x061c || code == 0x200b || code == 0x200e || code == 0x200f ||
+           (code >= 0x2028 && code <= 0x202e) || code == 0x2060 || (code >= 0x2066 && code <= 0x2069) || code == 0xfeff;
+}
+
+std::string_view EscapeOf(char32_t control) {
     switch (control) {
         case '\n': return "\\n";
         case '\r': return "\\r";
@@ -59,19 +75,19 @@ std::string Printable(std::string_view text) {
     std::string shown;
     shown.reserve(text.size());
     while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text[0]);
         const std::size_t length = Utf8SequenceLength(text);
         if (length == 0) {
-            shown += fmt::format("\\x{:02x}", byte);
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[0]));
             text.remove_prefix(1);
             continue;
         }
 
-        if (length == 1 && (byte < 0x20 || byte == Delete)) {
-            const std::string_view escape = EscapeOf(byte);
-            shown += escape.empty() ? fmt::format("\\x{:02x}", byte) : std::string(escape);
-        } else if (length == 2 && byte == C1Lead && static_cast<unsigned char>(text[1]) <= LastC1) {
-            shown += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[1]));
+        const char32_t code = CodePointOf(text.substr(0, length));
+        if (code < 0x20 || code == Delete) {
+            const std::string_view escape = EscapeOf(code);
+            shown += escape.empty() ? fmt::format("\\x{:02x}", static_cast<std::uint32_t>(code)) : std::string(escape);
+        } else if (IsUnicodeControl(code)) {
+            shown += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(code));
         } else {
             shown += text.substr(0, length);
         }

@@ -200,10 +200,14 @@ TEST(PrintableTest, EscapesWhatATerminalWouldObeyAndKeepsEveryLetter) {
         {"\x80 \xbf", "\\x80 \\xbf"},                                                 // continuations alone
         {"\xc3", "\\xc3"},                                                            // cut short at the end
         {"\xe6\x97", "\\xe6\\x97"},
-        {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},  // overlong slashes
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                      // a surrogate
-        {"\xf4\x90\x80\x80 \xf5", "\\xf4\\x90\\x80\\x80 \\xf5"},  // beyond U+10FFFF
-        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                 // U+10FFFF itself
+        {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},                // overlong slashes
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                                    // a surrogate
+        {"\xf4\x90\x80\x80 \xf5", "\\xf4\\x90\\x80\\x80 \\xf5"},                // beyond U+10FFFF
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                               // U+10FFFF itself
+        {"report\xe2\x80\xaenosj.txt", "report\\u202enosj.txt"},                // shown backwards from the override on
+        {"\xe2\x81\xa6 \xd8\x9c \xe2\x80\x8f", "\\u2066 \\u061c \\u200f"},      // other marks of direction
+        {"\xe2\x80\x8b \xef\xbb\xbf \xe2\x80\xa8", "\\u200b \\ufeff \\u2028"},  // no width, a line break
+        {"\xe2\x80\x8d \xe2\x80\x8c", "\xe2\x80\x8d \xe2\x80\x8c"},             // joiners, part of some words
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Printable(text), shown) << shown;
