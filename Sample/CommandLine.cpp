@@ -56,16 +56,23 @@ std::optional<std::array<int, 2>> WindowSizeFrom(std::string_view word) {
     return std::array{*width, *height};
 }
 
-/// It is made where it is missing, so it need only not be something else. Found out at the end, that would waste a
-/// whole run.
+/// It is made where it is missing, so it need only be a directory that is there or that could be made below the
+/// nearest one. Found out at the end, that would waste a whole run.
 CLI::Validator UserDirectory() {
+    namespace fs = std::filesystem;
     return {[](const std::string& path) {
-                std::error_code unknown;
                 if (path.empty()) return std::string("an empty name is no directory");
-                if (std::filesystem::exists(path, unknown) && !std::filesystem::is_directory(path, unknown)) {
-                    return path + " is not a directory";
+                for (fs::path part = fs::absolute(path);; part = part.parent_path()) {
+                    std::error_code trouble;
+                    const fs::file_status status = fs::status(part, trouble);
+                    if (status.type() == fs::file_type::not_found) continue;
+                    if (!fs::status_known(status)) {
+                        return fmt::format("{} cannot be reached: {}", path, trouble.message());
+                    }
+                    if (fs::is_directory(status)) return std::string();
+                    if (part == fs::absolute(path)) return path + " is not a directory";
+                    return fmt::format("{} cannot be made, as {} is not a directory", path, part.string());
                 }
-                return std::string();
             },
             ""};
 }

@@ -248,8 +248,10 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
 
 TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
     WriteFile(directory / "user", "a file where a directory belongs");
+    fs::create_symlink("loop", directory / "loop");
+    const std::string users[] = {"", directory / "user", directory / "user/below", directory / "loop/below"};
     for (const Words& command : {Words{"qa", "input"}, Words{}}) {
-        for (const std::string& user : {std::string(), (directory / "user").string()}) {
+        for (const std::string& user : users) {
             Words words = command;
             words.insert(words.end(), {"--data-dir", directory / "Content", "--user-dir", user});
             EXPECT_EQ(Zavtora(words), 2);
