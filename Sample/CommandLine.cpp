@@ -56,25 +56,24 @@ std::optional<std::array<int, 2>> WindowSizeFrom(std::string_view word) {
     return std::array{*width, *height};
 }
 
-/// It is made where it is missing, so it need only be a directory that is there or that could be made below the
-/// nearest one. Found out at the end, that would waste a whole run.
-CLI::Validator UserDirectory() {
+/// Why no user directory can be at `path`, or nothing. It is made where it is missing, so it need only be a directory
+/// that is there or that could be made below the nearest one. Found out at the end, that would waste a whole run.
+std::string WhyNoDirectoryAt(const std::string& path) {
     namespace fs = std::filesystem;
-    return {[](const std::string& path) {
-                if (path.empty()) return std::string("an empty name is no directory");
-                for (fs::path part = fs::absolute(path);; part = part.parent_path()) {
-                    std::error_code trouble;
-                    const fs::file_status status = fs::status(part, trouble);
-                    if (status.type() == fs::file_type::not_found) continue;
-                    if (!fs::status_known(status)) {
-                        return fmt::format("{} cannot be reached: {}", path, trouble.message());
-                    }
-                    if (fs::is_directory(status)) return std::string();
-                    if (part == fs::absolute(path)) return path + " is not a directory";
-                    return fmt::format("{} cannot be made, as {} is not a directory", path, part.string());
-                }
-            },
-            ""};
+    if (path.empty()) return "an empty name is no directory";
+    for (fs::path part = fs::absolute(path);; part = part.parent_path()) {
+        std::error_code trouble;
+        const fs::file_status status = fs::status(part, trouble);
+        if (status.type() == fs::file_type::not_found) continue;
+        if (!fs::status_known(status)) return fmt::format("{} cannot be reached: {}", path, trouble.message());
+        if (fs::is_directory(status)) return "";
+        if (part == fs::absolute(path)) return path + " is not a directory";
+        return fmt::format("{} cannot be made, as {} is not a directory", path, part.string());
+    }
+}
+
+CLI::Validator UserDirectory() {
+    return {WhyNoDirectoryAt, ""};
 }
 
 void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
@@ -117,10 +116,20 @@ CLI::App& AddQaCommand(CLI::App& app, QaOptions& options) {
     return qa;
 }
 
+/// The one given, or else the one that the environment names, which is checked as an argument is.
+std::filesystem::path UserDirectoryOf(const DirectoryOptions& directories) {
+    if (directories.user) return *directories.user;
+    const std::filesystem::path chosen = DefaultUserDirectory();
+    if (const std::string why = WhyNoDirectoryAt(chosen); !why.empty()) {
+        throw std::runtime_error(why + " (the user directory that XDG_DATA_HOME or HOME names)");
+    }
+    return chosen;
+}
+
 World::Settings WorldSettings(const DirectoryOptions& directories, Console console) {
     return {.logSink = Log::StreamSink(console.out, console.err),
             .dataDirectory = directories.data,
-            .userDirectory = directories.user ? std::filesystem::path(*directories.user) : DefaultUserDirectory()};
+            .userDirectory = UserDirectoryOf(directories)};
 }
 
 /// CLI11 lists what it did not expect backwards, so the list is made anew.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "Platform/Base/Printable.h"
+#include "Platform/Base/ScopeExit.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Sample/CommandLine.h"
@@ -260,6 +261,19 @@ TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies)
             EXPECT_EQ(out.str(), "");
         }
     }
+}
+
+TEST_F(QaCommandTest, ADefaultUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
+    WriteFile(directory / "home", "a file where a directory belongs");
+    const std::string kept = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const ScopeExit restore(
+        [&] { kept.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", kept.c_str(), 1); });
+    setenv("XDG_DATA_HOME", (directory / "home").c_str(), 1);
+
+    EXPECT_EQ(Zavtora({"qa", "input", "--data-dir", directory / "Content"}), 2);
+    EXPECT_THAT(err.str(), HasSubstr((directory / "home/zavtora").string() + " cannot be made"));
+    EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    EXPECT_EQ(out.str(), "");
 }
 
 /// Takes a little, as a cache does, and then finds no room for it.
