@@ -59,22 +59,33 @@ fs::path DraftOf(const fs::path& file) {
     return fmt::format("{}.{}{}", file.string(), getpid(), DraftEnding);
 }
 
-std::optional<std::string> ReadOrNone(const fs::path& file) {
-    // Without waiting, as a FIFO would until someone writes into it.
-    Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (input.Number() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;  // no file could be there
-    if (input.Number() < 0) throw fs::filesystem_error("cannot read", file, LastError());
+fs::filesystem_error CannotRead(const fs::path& file, std::error_code why) {
+    return fs::filesystem_error("cannot read", file, why);
+}
 
-    struct stat kind {};
-    if (fstat(input.Number(), &kind) != 0) throw fs::filesystem_error("cannot read", file, LastError());
-    if (S_ISDIR(kind.st_mode)) {
-        throw fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::is_a_directory));
+void RefuseUnlessReadable(const struct stat& kind, const fs::path& file) {
+    if (S_ISDIR(kind.st_mode)) throw CannotRead(file, std::make_error_code(std::errc::is_a_directory));
+    if (!S_ISREG(kind.st_mode)) throw CannotRead(file, NotARegularFile());
+    if (static_cast<std::uintmax_t>(kind.st_size) > LargestReadableFile) {
+        throw CannotRead(file, std::make_error_code(std::errc::file_too_large));
     }
-    if (!S_ISREG(kind.st_mode)) throw fs::filesystem_error("cannot read", file, NotARegularFile());
-    const auto tooLarge = [&] {
-        return fs::filesystem_error("cannot read", file, std::make_error_code(std::errc::file_too_large));
-    };
-    if (static_cast<std::uintmax_t>(kind.st_size) > LargestReadableFile) throw tooLarge();
+}
+
+std::optional<std::string> ReadOrNone(const fs::path& file) {
+    // Looked at before it is opened, as a device may start to work when it is opened, and a FIFO would wait for a
+    // writer. What was opened is looked at again, in case something else took the name in between.
+    struct stat kind {};
+    if (stat(file.c_str(), &kind) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // no file could be there
+        throw CannotRead(file, LastError());
+    }
+    RefuseUnlessReadable(kind, file);
+
+    Descriptor input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (input.Number() < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;  // gone in between
+    if (input.Number() < 0) throw CannotRead(file, LastError());
+    if (fstat(input.Number(), &kind) != 0) throw CannotRead(file, LastError());
+    RefuseUnlessReadable(kind, file);
 
     std::string text;
     char chunk[65536];
@@ -83,9 +94,12 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
         if (size == 0) return text;
         if (size > 0) {
             text.append(chunk, static_cast<std::size_t>(size));
-            if (text.size() > LargestReadableFile) throw tooLarge();  // it grew, or told no size, as some files do
+            // It grew, or told no size, as some files do.
+            if (text.size() > LargestReadableFile) {
+                throw CannotRead(file, std::make_error_code(std::errc::file_too_large));
+            }
         } else if (errno != EINTR) {
-            throw fs::filesystem_error("cannot read", file, LastError());
+            throw CannotRead(file, LastError());
         }
     }
 }

@@ -1,11 +1,13 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Base/Printable.h"
+#include "Platform/Base/ScopeExit.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Platform/Storage/UtcTime.h"
@@ -57,6 +59,23 @@ TEST(FilesTest, ReadsOnlyARegularFileAndRefusesAnythingElseAtOnce) {
     }
     EXPECT_EQ(ReadFileIfAny(directory / "missing"), std::nullopt);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
+}
+
+TEST(FilesTest, NothingButARegularFileIsEverOpened) {
+    // Opened, a device may start to work, and a FIFO lets a writer that waits for a reader through.
+    const TemporaryDirectory directory;
+    ASSERT_EQ(mkfifo((directory / "fifo").c_str(), 0600), 0);
+    fs::create_directory(directory / "directory");
+    const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watcher, 0);
+    const ScopeExit stopWatching([watcher] { close(watcher); });
+
+    for (const char* name : {"fifo", "directory"}) {
+        ASSERT_GE(inotify_add_watch(watcher, (directory / name).c_str(), IN_OPEN), 0);
+        EXPECT_THROW(ReadFileIfAny(directory / name), fs::filesystem_error) << name;
+    }
+    char events[4096];
+    EXPECT_EQ(read(watcher, events, sizeof events), -1) << "something was opened";
 }
 
 TEST(FilesTest, AFileTooLargeToHoldIsRefusedUnread) {
