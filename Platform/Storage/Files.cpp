@@ -156,12 +156,15 @@ bool IsNoFile(const fs::filesystem_error& error) {
 }
 
 void WriteFile(const fs::path& file, std::string_view text) {
-    if (file.has_parent_path()) fs::create_directories(file.parent_path());
+    // Replacing a link with a file would leave the file that its owner keeps elsewhere behind, unchanged from then on.
+    const fs::path target =
+        fs::is_symlink(file) ? fs::weakly_canonical(file.parent_path() / fs::read_symlink(file)) : file;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
 
-    const fs::path draft = DraftOf(file);
+    const fs::path draft = DraftOf(target);
     const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
     WriteDraft(draft, text, file);
-    fs::rename(draft, file);
+    fs::rename(draft, target);
 }
 
 fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_view text) {

@@ -26,7 +26,7 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 bool IsNoFile(const std::filesystem::filesystem_error& error);
 
 /// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
-/// Makes the directories that lead to it.
+/// Makes the directories that lead to it. A link stays: the file that it leads to is the one replaced.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
 
 /// Writes a file whole under the first of the names `nameOf(0)`, `nameOf(1)`, ... that is free, and answers with the

@@ -31,6 +31,20 @@ TEST(FilesTest, ReplacesAFileWithoutTouchingWhatAReaderHolds) {
     EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");
 }
 
+TEST(FilesTest, AFileReachedThroughALinkIsReplacedWhereTheLinkLeads) {
+    const TemporaryDirectory directory;
+    WriteFile(directory / "kept/real.json", "old");
+    fs::create_symlink("kept/real.json", directory / "link.json");
+    fs::create_symlink("kept/later.json", directory / "dangling.json");
+
+    WriteFile(directory / "link.json", "new");
+    WriteFile(directory / "dangling.json", "first");
+    EXPECT_TRUE(fs::is_symlink(directory / "link.json"));
+    EXPECT_TRUE(fs::is_symlink(directory / "dangling.json"));
+    EXPECT_EQ(ReadFile(directory / "kept/real.json"), "new");
+    EXPECT_EQ(ReadFile(directory / "kept/later.json"), "first");
+}
+
 TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     const TemporaryDirectory directory;
     fs::create_directory(directory / "taken");
