@@ -10,6 +10,12 @@ struct Console {
     std::ostream& err;
 };
 
+/// Puts a stand-in on each of the standard streams that the program was started without. Otherwise the next file that
+/// it opens, such as its connection to the display, would take that number and receive whatever is written there.
+/// Output then fails as on a full disk, so that results that cannot be written are still told by the exit status;
+/// messages go nowhere, and input is empty.
+void KeepStandardStreamsTaken();
+
 enum class ExitStatus {
     Success = 0,
     SuiteFailed = 1,

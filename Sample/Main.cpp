@@ -4,5 +4,6 @@
 
 int main(int argc, char** argv) {
     using namespace GravenfoldGames::ZAVT::Sample;
+    KeepStandardStreamsTaken();
     return static_cast<int>(RunCommandLine({argv + 1, argv + argc}, {std::cout, std::cerr}));
 }

@@ -1,0 +1,26 @@
+#include "Sample/Console.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+void KeepStandardStreamsTaken() {
+    const struct {
+        int stream;
+        const char* standIn;
+        int access;
+    } streams[] = {{STDIN_FILENO, "/dev/null", O_RDONLY},
+                   {STDOUT_FILENO, "/dev/full", O_WRONLY},
+                   {STDERR_FILENO, "/dev/null", O_WRONLY}};
+    for (const auto& [stream, standIn, access] : streams) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        // Taken in order, each the lowest free number, so a stand-in lands on the stream that it stands in for, unless
+        // one before it could not be had.
+        if (const int taken = open(standIn, access); taken > stream) close(taken);
+    }
+}
+
+}  // namespace GravenfoldGames::ZAVT::Sample
