@@ -133,6 +133,12 @@ bool MoveIfFree(const fs::path& from, const fs::path& to) {
     throw fs::filesystem_error("cannot move", from, to, LastError());
 }
 
+/// The file itself, or the one that it leads to if it is a link: replacing a link with a file would leave the file
+/// that its owner keeps elsewhere behind, unchanged from then on.
+fs::path WhereWritten(const fs::path& file) {
+    return fs::is_symlink(file) ? fs::weakly_canonical(file.parent_path() / fs::read_symlink(file)) : file;
+}
+
 bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
@@ -156,9 +162,7 @@ bool IsNoFile(const fs::filesystem_error& error) {
 }
 
 void WriteFile(const fs::path& file, std::string_view text) {
-    // Replacing a link with a file would leave the file that its owner keeps elsewhere behind, unchanged from then on.
-    const fs::path target =
-        fs::is_symlink(file) ? fs::weakly_canonical(file.parent_path() / fs::read_symlink(file)) : file;
+    const fs::path target = WhereWritten(file);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
 
     const fs::path draft = DraftOf(target);
@@ -187,9 +191,15 @@ fs::path SetAsideAsBad(const fs::path& file) {
 }
 
 void RemoveLeftoverDrafts(const fs::path& file) {
-    const std::string prefix = file.filename().string() + '.';
+    fs::path written;
+    try {
+        written = WhereWritten(file);
+    } catch (const fs::filesystem_error&) {
+        return;  // then nothing could be written there either
+    }
+    const std::string prefix = written.filename().string() + '.';
     std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), unreadable)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(written.parent_path(), unreadable)) {
         const std::string name = entry.path().filename().string();
         if (!name.starts_with(prefix) || !name.ends_with(DraftEnding)) continue;
 

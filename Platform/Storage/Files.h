@@ -38,8 +38,8 @@ std::filesystem::path WriteNewFile(const std::function<std::filesystem::path(int
 /// answers with where it went. An older ".bad" is kept: the file then takes ".bad.2", or the next number that is free.
 std::filesystem::path SetAsideAsBad(const std::filesystem::path& file);
 
-/// Removes the drafts that the writers above left beside `file` in processes that were killed as they wrote it. A
-/// draft of a process that still runs is left alone.
+/// Removes the drafts that the writers above left beside `file`, or beside the file that it leads to, in processes
+/// that were killed as they wrote it. A draft of a process that still runs is left alone.
 void RemoveLeftoverDrafts(const std::filesystem::path& file);
 
 }  // namespace GravenfoldGames

@@ -152,6 +152,13 @@ TEST(FilesTest, OnlyTheDraftsOfProcessesThatHaveEndedAreLeftovers) {
     RemoveLeftoverDrafts(directory / "p.json");
     EXPECT_FALSE(fs::exists(leftover));
     for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+
+    // Through a link, the drafts lie beside the file that it leads to.
+    fs::create_directory(directory / "kept");
+    fs::create_symlink("kept/q.json", directory / "q.json");
+    const fs::path besideTarget = draft("kept/q.json", ended);
+    RemoveLeftoverDrafts(directory / "q.json");
+    EXPECT_FALSE(fs::exists(besideTarget));
 }
 
 TEST(JsonTest, EveryKindOfFloatSurvivesItsText) {
