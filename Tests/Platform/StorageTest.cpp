@@ -54,22 +54,29 @@ TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
 }
 
+/// Both ways of reading refuse the file with an error that names it, and `check` looks at the error.
+void ExpectEveryReadRefuses(const fs::path& file, const std::function<void(const fs::filesystem_error&)>& check) {
+    const std::function<void(const fs::path&)> reads[] = {ReadFile, ReadFileIfAny};
+    for (const auto& read : reads) {
+        try {
+            read(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.path1(), file);
+            check(error);
+        }
+    }
+}
+
 TEST(FilesTest, ReadsOnlyARegularFileAndRefusesAnythingElseAtOnce) {
     const TemporaryDirectory directory;
     ASSERT_EQ(mkfifo((directory / "fifo").c_str(), 0600), 0);
     fs::create_directory(directory / "directory");
 
     for (const fs::path& file : {directory / "fifo", directory / "directory", fs::path("/dev/null")}) {
-        const std::function<void(const fs::path&)> reads[] = {ReadFile, ReadFileIfAny};
-        for (const auto& read : reads) {
-            try {
-                read(file);
-                ADD_FAILURE() << file << " was read";
-            } catch (const fs::filesystem_error& error) {
-                EXPECT_EQ(error.path1(), file);
-                EXPECT_THAT(error.what(), AnyOf(HasSubstr("regular"), HasSubstr("directory"))) << file;
-            }
-        }
+        ExpectEveryReadRefuses(file, [&](const fs::filesystem_error& error) {
+            EXPECT_THAT(error.what(), AnyOf(HasSubstr("regular"), HasSubstr("directory"))) << file;
+        });
     }
     EXPECT_EQ(ReadFileIfAny(directory / "missing"), std::nullopt);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
@@ -98,16 +105,8 @@ TEST(FilesTest, AFileTooLargeToHoldIsRefusedUnread) {
     WriteFile(file, "{}");
     fs::resize_file(file, LargestReadableFile + 1);  // sparse, so it takes no room on the disk
 
-    const std::function<void(const fs::path&)> reads[] = {ReadFile, ReadFileIfAny};
-    for (const auto& read : reads) {
-        try {
-            read(file);
-            ADD_FAILURE() << file << " was read";
-        } catch (const fs::filesystem_error& error) {
-            EXPECT_EQ(error.path1(), file);
-            EXPECT_EQ(error.code(), std::errc::file_too_large);
-        }
-    }
+    ExpectEveryReadRefuses(
+        file, [](const fs::filesystem_error& error) { EXPECT_EQ(error.code(), std::errc::file_too_large); });
 }
 
 TEST(FilesTest, ANewFileTakesTheFirstFreeNameAndABadOneNeverReplacesAnOlderBadOne) {
