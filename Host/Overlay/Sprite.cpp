@@ -129,7 +129,6 @@ Sprite::Sprite(const std::filesystem::path& file) {
 
 Bitmap Sprite::Rasterize(Pixels room) const {
     if (room.x <= 0 || room.y <= 0) return {};  // the rasteriser would take the file's own size
-    if (!IsSvg(svg)) return {};
     const Owned<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
 
     const Owned<SDL_Surface, SDL_FreeSurface> surface(IMG_LoadSizedSVG_RW(text.get(), room.x, room.y));
