@@ -24,7 +24,7 @@ void ZAVT_Rotor::OnFixedTick(float fixedDt) {
     const ZAVT_FlightConfig& config = *heli.FlightConfig();
 
     rpm01 = Clamp01(heli.EngineRpm01Command());
-    const Step step{heli, config, *heli.RigidBody(), Object().WorldTransform(),
+    const Step step{heli, config, *heli.RigidBody(), Object().TrueWorldTransform(),
                     config.ThrustVsRpmCurve().Evaluate(rpm01)};
 
     if (settings.rotorRole == ZAVT_RotorRole::Main) {
