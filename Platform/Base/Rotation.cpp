@@ -17,7 +17,7 @@ Vec3 SquareToBoth(const Vec3& other, const Vec3& direction) {
 
 Quat AngleAxis(float degrees, const Vec3& axis) {
     const Vec3 unitAxis = NormalizedOrZero(axis);
-    return unitAxis == Vec3(0.0f) ? IdentityRotation : glm::angleAxis(degrees * DegToRad, unitAxis);
+    return unitAxis == Vec3(0.0f) ? IdentityRotation : AngleAboutUnitAxis(degrees, unitAxis);
 }
 
 Quat Euler(float x, float y, float z) {

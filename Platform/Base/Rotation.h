@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/ext/quaternion_float.hpp>
+#include <glm/ext/quaternion_trigonometric.hpp>
 
 #include "Platform/Base/Math.h"
 
@@ -18,6 +19,11 @@ inline Quat Inverse(const Quat& rotation) {
 
 /// An axis of any length serves; a zero axis gives no rotation.
 Quat AngleAxis(float degrees, const Vec3& axis);
+
+/// The same turn, about an axis already of unit length, such as one of `Axis`, which it spares normalising.
+inline Quat AngleAboutUnitAxis(float degrees, const Vec3& unitAxis) {
+    return glm::angleAxis(degrees * DegToRad, unitAxis);
+}
 
 /// Turns by z about the forward axis, then by x about the right axis, then by y about the up axis.
 Quat Euler(float x, float y, float z);

@@ -89,7 +89,8 @@ float ZAVT_Rotor::ComputeEtl(const Step& step) {
 
 void ZAVT_Rotor::ApplyThrust(const Step& step, const Vec3& thrustPoint, float fullLeverToWeight) const {
     const float thrust01 = step.config.CollectiveThrustCurve().Evaluate((step.heli.Collective() + 1.0f) * 0.5f);
-    const Quat tilt = AngleAxis(discTiltDeg.x, Axis::Right) * AngleAxis(-discTiltDeg.y, Axis::Forward);
+    const Quat tilt =
+        AngleAboutUnitAxis(discTiltDeg.x, Axis::Right) * AngleAboutUnitAxis(-discTiltDeg.y, Axis::Forward);
     const Vec3 discAxis = step.frame.TransformDirection(tilt * Axis::Up);
     step.body.AddForceAtPoint(discAxis * (thrust01 * fullLeverToWeight * WeightOf(step.body)), thrustPoint);
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -156,6 +157,20 @@ TEST(RotationTest, TurnsInTheSensesAndTheOrderOfOurSpace) {
     EXPECT_NEAR(HeadingOf(Euler(90, 50, 0)), 50, 1e-3f);
     EXPECT_NEAR(HeadingOf(Euler(-90, 50, 0)), 50, 1e-3f);
     EXPECT_LT(HeadingOf(Euler(0, -1e-6f, 0)), 360);
+}
+
+TEST(RotationTest, ATurnAboutAUnitAxisIsTheGeneralTurnToTheLastBit) {
+    const auto bits = [](const Quat& q) {
+        return std::array{std::bit_cast<std::uint32_t>(q.w), std::bit_cast<std::uint32_t>(q.x),
+                          std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z)};
+    };
+    for (const Vec3& axis : {Axis::Right, Axis::Up, Axis::Forward, Axis::Down, -Axis::Right, -Axis::Forward}) {
+        for (const float degrees : {0.0f, -0.0f, 1e-30f, 0.3f, -7.25f, 90.0f, 180.0f, 1e6f, INFINITY, NAN}) {
+            EXPECT_EQ(bits(AngleAboutUnitAxis(degrees, axis)), bits(AngleAxis(degrees, axis)))
+                << degrees << " degrees about " << axis.x << ", " << axis.y << ", " << axis.z;
+        }
+    }
+    EXPECT_THAT(AngleAboutUnitAxis(90, Axis::Right) * Axis::Forward, IsNear(Axis::Down));
 }
 
 TEST(RotationTest, LooksAndInterpolatesWithoutNaNInTheCorners) {
