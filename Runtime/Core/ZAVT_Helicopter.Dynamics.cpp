@@ -35,12 +35,15 @@ void ZAVT_Helicopter::FixedDynamicsStep() {
     assistActivity = None;
     if (!(config.AttitudeAssist01() > LeastAssistShare)) return;
 
-    ApplyAttitudeAssist(config, frame);
+    // The assist and the limits turn the aircraft about the same two axes, so each is worked out once.
+    const Vec3 right = frame.Right();
+    const Vec3 forward = frame.Forward();
+    ApplyAttitudeAssist(config, right, forward);
     assistActivity |= TorqueCompensation;  // the main rotor does that, by holding back its reaction
     ApplyDriftDamper(config);
     ApplyYawDamper(config, frame);
-    ApplyAttitudeLimit(config, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, frame.Forward());
-    ApplyAttitudeLimit(config, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, frame.Right());
+    ApplyAttitudeLimit(config, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, forward);
+    ApplyAttitudeLimit(config, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, right);
 }
 
 void ZAVT_Helicopter::ApplyDragAndDamping(const ZAVT_FlightConfig& config, const Transform& frame) {
@@ -51,13 +54,13 @@ void ZAVT_Helicopter::ApplyDragAndDamping(const ZAVT_FlightConfig& config, const
     rigid->AddAngularAcceleration(frame.TransformDirection(-config.AeroAngularDamping() * spin));
 }
 
-void ZAVT_Helicopter::ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Transform& frame) {
+void ZAVT_Helicopter::ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Vec3& right, const Vec3& forward) {
     const float strength = config.AttitudeAssist01() * config.AttitudeAssistMaxAccel() * DegToRad;
     const Vec2 wantedDeg = Cyclic() * config.MaxAssistBankDeg();  // x right side down, y nose down
 
     const float noseDown = AssistEffort(wantedDeg.y + PitchAngle(), BodyAngularRates().x);
     const float rightDown = AssistEffort(wantedDeg.x - RollAngle(), -BodyAngularRates().z);
-    rigid->AddAngularAcceleration((frame.Right() * noseDown - frame.Forward() * rightDown) * strength);
+    rigid->AddAngularAcceleration((right * noseDown - forward * rightDown) * strength);
     assistActivity |= StabilityAugmentation | AutoLevel;
 }
 

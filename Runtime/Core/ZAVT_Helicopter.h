@@ -196,7 +196,8 @@ private:
     // Airframe dynamics
     void FixedDynamicsStep();
     void ApplyDragAndDamping(const ZAVT_FlightConfig& config, const Transform& frame);
-    void ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Transform& frame);
+    /// About the aircraft's own right and forward axes, in the world.
+    void ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Vec3& right, const Vec3& forward);
     void ApplyDriftDamper(const ZAVT_FlightConfig& config);
     void ApplyYawDamper(const ZAVT_FlightConfig& config, const Transform& frame);
     void ApplyAttitudeLimit(const ZAVT_FlightConfig& config, float limitDeg, float angleDeg, float rate,
