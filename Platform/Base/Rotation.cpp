@@ -25,8 +25,12 @@ Quat Euler(float x, float y, float z) {
 }
 
 float HeadingOf(const Quat& rotation) {
+    return HeadingOf(rotation, rotation * Axis::Forward);
+}
+
+float HeadingOf(const Quat& rotation, const Vec3& forward) {
     constexpr float MinHorizontalLength = 1e-4f;
-    Vec3 ahead = rotation * Axis::Forward;
+    Vec3 ahead = forward;
     // Pointing straight up or down, yaw and roll are the same turn. Call all of it yaw.
     if (HorizontalLength(ahead) < MinHorizontalLength) ahead = rotation * Axis::Up * -ahead.y;
 

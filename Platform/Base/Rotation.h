@@ -31,6 +31,9 @@ Quat Euler(float x, float y, float z);
 /// The bearing of the forward axis, clockwise from world +z seen from above: 0 <= heading < 360.
 float HeadingOf(const Quat& rotation);
 
+/// The same, for a caller that holds the rotation's forward axis already.
+float HeadingOf(const Quat& rotation, const Vec3& forward);
+
 /// The rotation whose forward axis is `forward` and whose up axis is as near to `up` as that allows. It is a proper
 /// rotation even when the two are parallel, and the identity when `forward` is zero.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Axis::Up);

@@ -24,7 +24,7 @@ void ZAVT_Helicopter::RecomputeTelemetry() {
     telemetry.verticalSpeed = velocity.y;
 
     telemetry.attitude = frame.rotation;
-    telemetry.heading = HeadingOf(frame.rotation);
+    telemetry.heading = HeadingOf(frame.rotation, forward);
     telemetry.pitchAngle = std::atan2(forward.y, HorizontalLength(forward)) * RadToDeg;
     telemetry.rollAngle = BankAngleOf(frame);
     telemetry.bodyAngularRates = frame.InverseTransformDirection(rigid->AngularVelocity());
