@@ -24,8 +24,8 @@ void ZAVT_Rotor::OnFixedTick(float fixedDt) {
     const ZAVT_FlightConfig& config = *heli.FlightConfig();
 
     rpm01 = Clamp01(heli.EngineRpm01Command());
-    const Step step{heli, config, *heli.RigidBody(), Object().TrueWorldTransform(),
-                    config.ThrustVsRpmCurve().Evaluate(rpm01)};
+    const Transform frame = Object().TrueWorldTransform();
+    const Step step{heli, config, *heli.RigidBody(), frame, frame.Up(), config.ThrustVsRpmCurve().Evaluate(rpm01)};
 
     if (settings.rotorRole == ZAVT_RotorRole::Main) {
         heli.rotors.mainRpm = settings.governedRpm * rpm01;
@@ -83,7 +83,7 @@ float ZAVT_Rotor::ComputeGroundEffect(const Step& step, const Vec3& thrustPoint)
 
 float ZAVT_Rotor::ComputeEtl(const Step& step) {
     if (!step.config.EtlEnabled()) return 1.0f;
-    const float speedAcrossDisc = glm::length(ProjectOnPlane(step.body.LinearVelocity(), step.frame.Up()));
+    const float speedAcrossDisc = glm::length(ProjectOnPlane(step.body.LinearVelocity(), step.shaft));
     return std::max(step.config.EtlCurve().Evaluate(speedAcrossDisc), 1.0f);
 }
 
@@ -122,7 +122,7 @@ void ZAVT_Rotor::ApplyReactionTorque(const Step& step) const {
     const ZAVT_FlightConfig& config = step.config;
     const float reaction = config.ReactionYawAccelAtHover() * step.heli.TorquePercent() * 0.01f;  // deg/s²
     const float uncompensated = reaction * (1.0f - config.AutoTorqueCompensation01());
-    step.body.AddAngularAcceleration(step.frame.Up() * (uncompensated * settings.spinDirection * DegToRad));
+    step.body.AddAngularAcceleration(step.shaft * (uncompensated * settings.spinDirection * DegToRad));
 
     step.heli.rotors.reactionTorqueDemand =
         config.PedalYawAccel() > 0.0f ? Clamp01(reaction / config.PedalYawAccel()) : 0.0f;
@@ -132,7 +132,7 @@ void ZAVT_Rotor::ApplyTailRotor(const Step& step) {
     constexpr float FullTendencyToWeight = 0.02f;
 
     const float yaw = step.heli.Pedal() * step.config.PedalYawAccel() * step.authority;  // deg/s²
-    step.body.AddAngularAcceleration(step.frame.Up() * (yaw * DegToRad));
+    step.body.AddAngularAcceleration(step.shaft * (yaw * DegToRad));
 
     if (const float tendency = step.config.TranslatingTendency(); tendency > 0.0f) {
         step.body.AddForce(step.frame.Right() *

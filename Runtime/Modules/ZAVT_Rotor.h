@@ -41,8 +41,9 @@ private:
         ZAVT_Helicopter& heli;
         const ZAVT_FlightConfig& config;
         RigidBody& body;
-        Transform frame;  ///< of the rotor's object
-        float authority;  ///< 0..1, what the rotor can do at its present speed
+        const Transform& frame;  ///< of the rotor's object
+        Vec3 shaft;              ///< the up axis of that frame, about which the rotor turns and the yaw acts
+        float authority;         ///< 0..1, what the rotor can do at its present speed
     };
 
     void ApplyMainRotor(const Step& step, float fixedDt);
