@@ -124,7 +124,7 @@ void ZAVT_Engine::TickStarting(const ZAVT_FlightConfig& config, float fixedDt) {
 void ZAVT_Engine::TickRunning(const ZAVT_FlightConfig& config, float fixedDt) {
     const float load01 = Clamp01((Helicopter()->Collective() + 1.0f) * 0.5f);
     const float settledDroop01 = load01 * config.MaxRpmDroop01() * config.DroopScale();
-    droop01 = ZAVT_Damp::ExpStep(droop01, settledDroop01, config.EffectiveGovernorResponse(), fixedDt);
+    droop01 = droopEase.Step(droop01, settledDroop01, config.EffectiveGovernorResponse(), fixedDt);
     torque01 = load01;
     driveRpm01 = 1.0f - droop01;
 }

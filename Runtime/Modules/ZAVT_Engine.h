@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Core/ZAVT_Damp.h"
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -50,6 +51,7 @@ private:
     float driveRpm01 = 0.0f;
     float torque01 = 0.0f;
     float droop01 = 0.0f;
+    ZAVT_Damp::SteadyEase droopEase;
     float startTimer = 0.0f;     ///< s along the spool curve
     float shutdownTimer = 0.0f;  ///< s since the stop
     float driveRpmAtShutdown = 0.0f;

@@ -60,7 +60,7 @@ Vec3 ZAVT_Rotor::ThrustPoint(const Step& step) const {
 
 void ZAVT_Rotor::TiltDisc(const Step& step, float fixedDt) {
     const Vec2 wanted = Vec2(step.heli.Cyclic().y, step.heli.Cyclic().x) * step.config.MaxDiscTiltDeg();
-    discTiltDeg = ZAVT_Damp::ExpStep(discTiltDeg, wanted, step.config.DiscTiltResponse(), fixedDt);
+    discTiltDeg = discTiltEase.Step(discTiltDeg, wanted, step.config.DiscTiltResponse(), fixedDt);
     step.heli.rotors.discTilt = discTiltDeg;
 }
 

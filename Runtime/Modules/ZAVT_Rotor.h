@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Base/Curve.h"
+#include "Runtime/Core/ZAVT_Damp.h"
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -62,6 +63,7 @@ private:
     Settings settings;
     float rpm01 = 0.0f;
     Vec2 discTiltDeg{0.0f};  ///< x forward, y to the right
+    ZAVT_Damp::SteadyEase discTiltEase;
     SampledCurve01 thrustOfLever;
 };
 

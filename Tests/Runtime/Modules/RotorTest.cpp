@@ -71,6 +71,19 @@ TEST_F(RotorTest, CyclicAndPedalsTurnItTheRightWay) {
     EXPECT_THAT(heli.DiscTilt(), IsNear(Vec2(-4, 8) * (1 - std::exp(-6 * 0.02f))));
 }
 
+TEST_F(RotorTest, TheDiscTakesUpANewResponseInTheNextStep) {
+    craft.Launch();
+    craft.input.SetCommandCyclic({1, 0});  // the disc leans 8 degrees to the right, at the response's pace
+
+    float tiltDeg = 0;
+    for (const float response : {6.0f, 2.0f, 2.0f, 6.0f, 0.0f}) {
+        craft.config.discTiltResponse = response;
+        StepFromRest();
+        tiltDeg = response > 0 ? tiltDeg + (8 - tiltDeg) * (1 - std::exp(-response * 0.02f)) : 8;
+        EXPECT_NEAR(heli.DiscTilt().y, tiltDeg, 1e-5f) << "at a response of " << response << "/s";
+    }
+}
+
 TEST_F(RotorTest, TheTiltedDiscPullsFromAboveTheCentreOfMass) {
     craft.config = {.discTiltResponse = 0, .profileBlend = 0, .attitudeAssistMaxAccel = 0};
     craft.Launch();
