@@ -57,7 +57,13 @@ Transform SceneObject::LocalTransform() const {
 }
 
 Transform SceneObject::WorldTransform() const {
+    // A step sees only true poses, and their chain has no choice to make at each level.
+    if (scene.stepping) return TrueWorldTransform();
     return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
+}
+
+Transform SceneObject::TrueWorldTransform() const {
+    return parent ? parent->TrueWorldTransform() * local : local;
 }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {

@@ -73,7 +73,7 @@ public:
     // The pose as the simulation deals with it. None of this counts as a teleport.
 
     const Transform& TrueLocalTransform() const { return local; }
-    Transform TrueWorldTransform() const { return parent ? parent->TrueWorldTransform() * local : local; }
+    Transform TrueWorldTransform() const;
     void SetSimulatedPose(const Vec3& position, const Quat& rotation);
 
     /// Holds until the true pose next changes.

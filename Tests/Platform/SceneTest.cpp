@@ -197,6 +197,27 @@ TEST_F(SceneTest, ARoutineSeesTruePosesFromItsStart) {
     EXPECT_EQ(owner.Object().Position(), Vec3(1, 0, 0)) << "the frame that started it does not";
 }
 
+TEST_F(SceneTest, AChildStandsOnItsParentsTruePoseInStepsAndRoutinesAndOnItsShownPoseInFrames) {
+    Witness& parent = Spawn("p");
+    SceneObject& child = parent.Object().CreateChild("c", {{0, 0, 2}});
+    Settle();
+    // Shown a metre to the side and facing along x, so that the child, 2 m ahead of it, shows at (3, 0, 0).
+    parent.Object().SetShownPose({1, 0, 0}, Euler(0, 90, 0));
+
+    Vec3 inRoutine(-1);
+    parent.StartRoutine(Locate(child, inRoutine));
+    Vec3 inStep(-1);
+    parent.plans["step"] = [&] { inStep = child.Position(); };
+    Vec3 inFrame(-1);
+    parent.plans["frame"] = [&] { inFrame = child.Position(); };
+    Step();
+
+    EXPECT_EQ(inRoutine, Vec3(0, 0, 2));
+    EXPECT_EQ(inStep, Vec3(0, 0, 2));
+    EXPECT_THAT(inFrame, IsNear(Vec3(3, 0, 0)));
+    EXPECT_EQ(child.TrueWorldTransform().position, Vec3(0, 0, 2));
+}
+
 TEST_F(SceneTest, AnExceptionEndsARoutineAndItsCallersAndDestructionCancelsIt) {
     Witness& owner = Spawn("a");
     owner.SetEnabled(false);
