@@ -132,7 +132,8 @@ void Body::IntegratePose() {
 }
 
 void Body::PlaceShapes() {
-    for (Shape* shape : shapes) shape->world = bullet.getWorldTransform() * shape->inBody;
+    // The very products that `*` forms, written straight into the shape rather than copied from a temporary.
+    for (Shape* shape : shapes) shape->world.mult(bullet.getWorldTransform(), shape->inBody);
 }
 
 void Body::WritePoseToObject() {

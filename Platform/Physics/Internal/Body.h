@@ -55,7 +55,12 @@ struct Body {
     btRigidBody bullet;
 
 private:
-    btTransform ObjectPose() const { return bullet.getWorldTransform() * objectInPrincipal; }
+    /// Formed in place, from the very products that `*` would form and copy.
+    btTransform ObjectPose() const {
+        btTransform pose;
+        pose.mult(bullet.getWorldTransform(), objectInPrincipal);
+        return pose;
+    }
     void ComputeMass();
 };
 
