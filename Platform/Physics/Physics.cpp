@@ -1,5 +1,7 @@
 #include "Platform/Physics/Physics.h"
 
+#include <algorithm>
+
 #include "Platform/Physics/Internal/Simulation.h"
 
 namespace GravenfoldGames {
@@ -86,6 +88,13 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
             }
         },
         EveryHit);
+}
+
+bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
+    // Every cast along the line meets only shapes of the near list, unless it is crowded.
+    return !crowded && std::ranges::all_of(std::span(near).first(nearCount), [&](const Shape* shape) {
+        return shape->collider.Object().IsWithin(object);
+    });
 }
 
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}

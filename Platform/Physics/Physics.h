@@ -13,6 +13,7 @@ namespace GravenfoldGames {
 
 class BoxCollider;
 class RigidBody;
+class SceneObject;
 
 namespace Detail {
 class Simulation;
@@ -39,6 +40,10 @@ class RayPath {
 public:
     /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
     std::optional<CastHit> CastFrom(float travelled) const;
+
+    /// Whether every collider near the line is on `object` or below it, so that no cast along it can hit another one.
+    /// With more colliders near the line than it keeps, it cannot tell, and answers false.
+    bool MeetsOnlyWithin(const SceneObject& object) const;
 
 private:
     friend class Physics;

@@ -45,6 +45,9 @@ std::optional<float> ZAVT_Helicopter::DistanceToGround(const Vec3& origin, float
 
     // Every cast runs down one line, so the colliders near it are found once for all of them.
     const RayPath line = physics->PathOf({origin, Axis::Down, reach, layers});
+    // With only its own colliders near the line, every cast below would step through them and find no ground.
+    if (line.MeetsOnlyWithin(Object())) return std::nullopt;
+
     float travelled = 0.0f;
     for (int cast = 0; cast < MaxGroundProbeIterations && travelled < reach; ++cast) {
         const auto hit = line.CastFrom(travelled);

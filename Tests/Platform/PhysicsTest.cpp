@@ -362,6 +362,37 @@ TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
     EXPECT_NEAR(physics.PathOf(lines[3]).CastFrom(12.5f)->distance, 17.5f - 17.05f, 1e-5f) << "the slab at 17";
 }
 
+TEST_F(PhysicsTest, ARayPathTellsWhetherOnlyTheCollidersOfOneTreeLieNearIt) {
+    enum class Below { Nothing, Crate, Trigger, OtherLayer };
+    const struct {
+        int plates;  // on a stand that is scenery, so that the trees give its plates before any body's box
+        Below below;
+        bool onlyTheStand;
+    } cases[] = {
+        {3, Below::Nothing, true},    {3, Below::Crate, false},   {3, Below::Trigger, true},
+        {3, Below::OtherLayer, true}, {16, Below::Nothing, true}, {16, Below::Crate, false},
+        {17, Below::Nothing, false},
+    };
+    float x = 0;
+    for (const auto& [plates, below, onlyTheStand] : cases) {
+        x += 20;
+        SceneObject& stand = scene.CreateObject("Stand", {{x, 20, 0}});
+        for (int i = 0; i < plates; ++i) {
+            stand.CreateChild("Plate", {{0, -0.5f * static_cast<float>(i), 0}})
+                .Add<BoxCollider>({.size = {1, 0.1f, 1}});
+        }
+        if (below == Below::Crate) Crate({{x, 5, 0}}, Floating);
+        if (below == Below::Trigger) scene.CreateObject("Zone", {{x, 5, 0}}).Add<BoxCollider>({.isTrigger = true});
+        if (below == Below::OtherLayer) scene.CreateObject("Net", {{x, 5, 0}}).Add<BoxCollider>({.layer = 3});
+
+        const RayPath path = physics.PathOf({.origin = {x, 30, 0}, .length = 40, .layers = MaskOfLayer(0)});
+        EXPECT_EQ(path.MeetsOnlyWithin(stand), onlyTheStand) << plates << " plates, case " << static_cast<int>(below);
+        if (plates > 1) {
+            EXPECT_FALSE(path.MeetsOnlyWithin(*stand.Children().front())) << "one plate of several";
+        }
+    }
+}
+
 TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
     AddGround();
     RigidBody& body = Crate({{0, 50, 0}}, Floating);

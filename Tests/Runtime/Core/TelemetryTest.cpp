@@ -81,6 +81,54 @@ TEST_F(TelemetryTest, ProbesForTheGroundPastItsOwnColliders) {
     }
 }
 
+TEST_F(TelemetryTest, FindsWhatLiesBelowItsOwnColliders) {
+    enum class Below { Nothing, RoofEdge, Aircraft, AircraftsChild, Trigger, TriggerOverSlab, OwnSkidOverAircraft };
+    const struct {
+        Below below;
+        float reach;
+        std::optional<float> height;
+    } cases[] = {
+        {Below::Nothing, 7.5f, std::nullopt}, {Below::Nothing, 30, 21.5f},
+        {Below::RoofEdge, 7.5f, 6},           {Below::Aircraft, 7.5f, 6},
+        {Below::AircraftsChild, 7.5f, 6},     {Below::Trigger, 7.5f, std::nullopt},
+        {Below::TriggerOverSlab, 7.5f, 6},    {Below::OwnSkidOverAircraft, 7.5f, 6},
+    };
+    AddGround(scene);
+    world.Start();
+
+    // As the rotor probes for ground effect: from 0.5 m above its own box, down through it.
+    float x = 0;
+    for (const auto& [below, reach, height] : cases) {
+        ZAVT_Helicopter& heli = Hub({{x += 20, 20, 0}});
+        heli.Object().Add<BoxCollider>({.size = {2, 2, 6}});
+        switch (below) {
+            case Below::Nothing: break;
+            case Below::RoofEdge:  // its edge 1 cm past the line
+                scene.CreateObject("Roof", {{x - 4.99f, 15, 0}}).Add<BoxCollider>({.size = {10, 1, 10}});
+                break;
+            case Below::Aircraft: Hub({{x, 15, 0}}).Object().Add<BoxCollider>(); break;
+            case Below::AircraftsChild:
+                Hub({{x + 5, 15, 0}}).Object().CreateChild("Skid", {{-5, 0, 0}}).Add<BoxCollider>();
+                break;
+            case Below::Trigger: scene.CreateObject("Zone", {{x, 15, 0}}).Add<BoxCollider>({.isTrigger = true}); break;
+            case Below::TriggerOverSlab:
+                scene.CreateObject("Zone", {{x, 17, 0}}).Add<BoxCollider>({.isTrigger = true});
+                scene.CreateObject("Slab", {{x, 15, 0}}).Add<BoxCollider>();
+                break;
+            case Below::OwnSkidOverAircraft:
+                heli.Object().CreateChild("Skid", {{0, -1.5f, 0}}).Add<BoxCollider>({.size = {1, 0.1f, 1}});
+                Hub({{x, 15, 0}}).Object().Add<BoxCollider>();
+                break;
+        }
+        Step();
+        const auto found = heli.DistanceToGround({x, 21.5f, 0}, reach, AllLayers);
+        ASSERT_EQ(found.has_value(), height.has_value()) << x;
+        if (found) {
+            EXPECT_NEAR(*found, *height, 1e-5f) << x;
+        }
+    }
+}
+
 TEST_F(TelemetryTest, AnotherAircraftCountsAsGround) {
     Hub({{0, 20, 0}}).Object().Add<BoxCollider>();
     const ZAVT_Helicopter& above = Hub({{0, 30, 0}});
