@@ -84,7 +84,7 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
         cast, std::nullopt,
         [this](const btDbvtVolume& region, auto&& visit) {
             for (const Shape* shape : std::span(near).first(nearCount)) {
-                if (Intersect(shape->leaf->volume, region)) visit(*shape);
+                if (Detail::Meet(shape->leaf->volume, region)) visit(*shape);
             }
         },
         EveryHit);

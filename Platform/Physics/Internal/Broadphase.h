@@ -4,6 +4,14 @@
 
 namespace GravenfoldGames::Detail {
 
+/// Whether two boxes overlap or touch: Bullet's `Intersect`, with the level axes asked first. The world is wide and
+/// low, so most boxes that miss each other lie apart across the ground, and are told apart a test or two sooner.
+inline bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
+    const btVector3 &aMin = a.Mins(), &aMax = a.Maxs(), &bMin = b.Mins(), &bMax = b.Maxs();
+    return aMin.x() <= bMax.x() && aMax.x() >= bMin.x() && aMin.z() <= bMax.z() && aMax.z() >= bMin.z() &&
+           aMin.y() <= bMax.y() && aMax.y() >= bMin.y();
+}
+
 /// Finds the shapes near a place. A moving shape is filed with room to spare, so that most steps leave the tree alone.
 class Broadphase {
 public:
@@ -22,7 +30,7 @@ public:
 private:
     template <class Visitor>
     static void Descend(const btDbvtNode* node, const btDbvtVolume& region, Visitor& visit) {
-        for (; Intersect(node->volume, region); node = node->childs[1]) {
+        for (; Meet(node->volume, region); node = node->childs[1]) {
             if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
             Descend(node->childs[0], region, visit);
         }
