@@ -56,10 +56,6 @@ Body* Simulation::BodyAbove(const SceneObject& object) {
     return object.Parent() ? BodyAbove(*object.Parent()) : nullptr;
 }
 
-btDbvtVolume Simulation::BoundsOfPath(const btVector3& from, const btVector3& to, btScalar radius) {
-    return btDbvtVolume::FromCE((from + to) / 2, (to - from).absolute() / 2 + btVector3(radius, radius, radius));
-}
-
 void Simulation::ReadChanges() {
     for (Shape* shape : staleShapes) Read(*shape);
     for (Body* body : staleBodies) body->Rebuild();

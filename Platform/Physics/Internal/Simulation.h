@@ -49,7 +49,9 @@ public:
     /// The nearest created body on that object or above it.
     static Body* BodyAbove(const SceneObject& object);
 
-    static btDbvtVolume BoundsOfPath(const btVector3& from, const btVector3& to, btScalar radius);
+    static btDbvtVolume BoundsOfPath(const btVector3& from, const btVector3& to, btScalar radius) {
+        return btDbvtVolume::FromCE((from + to) / 2, (to - from).absolute() / 2 + btVector3(radius, radius, radius));
+    }
 
 private:
     Broadphase& TreeOf(const Shape& shape) { return shape.body ? movers : scenery; }
