@@ -54,7 +54,7 @@ private:
 
     Detail::Simulation& simulation;
     Cast line;
-    std::array<const Detail::Shape*, MaxNear> near{};
+    std::array<const Detail::Shape*, MaxNear> near;  ///< the first `nearCount`; the rest is never read
     std::size_t nearCount = 0;
     bool crowded = false;
 };
