@@ -406,6 +406,8 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
 
     EXPECT_THAT(hitOf({.origin = {0, 60, 0}, .length = 100}), Pair("Crate", 9));
     EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 100}), Pair("Net", 39.5f)) << "from inside the crate";
+    EXPECT_THAT(hitOf({.origin = {0, 51, 0}, .length = 100}), Pair("Crate", 0)) << "from its top, going in";
+    EXPECT_THAT(hitOf({.origin = {0, 49, 0}, .length = 100}), Pair("Net", 38.5f)) << "from its bottom, going out";
     EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 100, .layers = MaskOfLayer(0)}), Pair("Ground", 50));
     EXPECT_THAT(hitOf({.origin = {0, 50, 0}, .length = 39}), Pair("", 0));
     EXPECT_THAT(hitOf({.origin = {501, 50, 0}, .length = 100}), Pair("", 0)) << "beyond the plane's edge";

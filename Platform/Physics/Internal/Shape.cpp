@@ -8,6 +8,11 @@ btDbvtVolume Shape::Bounds() const {
 
 std::optional<btScalar> Shape::RayDistance(const btVector3& origin, const btVector3& direction, btScalar length) const {
     const btVector3 start = (origin - world.getOrigin()) * world.getBasis();
+    // Strictly between the two faces of every axis, the ray starts inside, and would enter the box behind its start
+    // whichever way it runs. From a face, it may enter at once.
+    const btVector3 offset = start.absolute();
+    const bool inside = offset.x() < halfExtents.x() && offset.y() < halfExtents.y() && offset.z() < halfExtents.z();
+    if (inside) return std::nullopt;
     const btVector3 heading = direction * world.getBasis();
 
     // The ray is inside the box where it is between the two faces of every axis.
