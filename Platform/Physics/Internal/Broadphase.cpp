@@ -18,7 +18,10 @@ bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
     // Bounds that are not finite would corrupt the tree for every shape. Nothing can touch such a shape anyway.
     if (!std::isfinite(room.Lengths().length2())) room = btDbvtVolume::FromCR({0, 0, 0}, 0);
 
+    // The room it leaves too: whatever kept the shape as near must hear of it before it can be removed far away.
+    changes.Note(room);
     if (shape.leaf) {
+        changes.Note(shape.leaf->volume);
         tree.update(shape.leaf, room);
     } else {
         shape.leaf = tree.insert(room, &shape);
@@ -27,6 +30,7 @@ bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
 }
 
 void Broadphase::Remove(Shape& shape) {
+    changes.Note(shape.leaf->volume);
     tree.remove(std::exchange(shape.leaf, nullptr));
 }
 
@@ -34,6 +38,8 @@ void Broadphase::Rebalance() {
     constexpr int PairUpBelow = 4;  // leaves; pairing them up is the better method, but cubic in their number
     if (tree.m_leaves <= 2 * leavesWhenBalanced) return;
     tree.optimizeTopDown(PairUpBelow);
+    changes.NoteEverywhere();
+    changes.FitTo(tree.m_leaves);
     leavesWhenBalanced = tree.m_leaves;
 }
 

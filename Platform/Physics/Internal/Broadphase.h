@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Physics/Internal/ChangeMap.h"
 #include "Platform/Physics/Internal/Shape.h"
 
 namespace GravenfoldGames::Detail {
@@ -15,6 +16,9 @@ inline bool Meet(const btDbvtVolume& a, const btDbvtVolume& b) {
 /// Finds the shapes near a place. A moving shape is filed with room to spare, so that most steps leave the tree alone.
 class Broadphase {
 public:
+    /// Notes each change of the tree in `changes`.
+    explicit Broadphase(ChangeMap& changeMap) : changes(changeMap) {}
+
     /// Files a shape, or files it again if it has outgrown its room. Answers whether it did either.
     bool Update(Shape& shape, const btVector3& velocity);
     void Remove(Shape& shape);
@@ -22,6 +26,12 @@ public:
     /// Shapes that were added in the order of their places make a lopsided tree. This rebuilds it if it has doubled.
     void Rebalance();
 
+    /// Visits the shapes whose rooms meet a region, depth first, always the first child before the second.
+    ///
+    /// Bullet's tree inserts a leaf beside another one, as the second child of a new node that takes that one's place,
+    /// and removes one by putting its sibling in its parent's place: either way the other leaves keep their order.
+    /// Only a rebuild reorders them. The walk prunes by the region alone, so the shapes that it finds for a region
+    /// are those it finds for any larger one, less those that miss the smaller, in the same order.
     template <class Visitor>
     void ForEachNear(const btDbvtVolume& region, Visitor&& visit) const {
         if (tree.m_root) Descend(tree.m_root, region, visit);
@@ -38,6 +48,7 @@ private:
 
     btDbvt tree;
     int leavesWhenBalanced = 0;
+    ChangeMap& changes;
 };
 
 }  // namespace GravenfoldGames::Detail

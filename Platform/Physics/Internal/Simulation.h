@@ -46,6 +46,12 @@ public:
         movers.ForEachNear(region, visit);
     }
 
+    /// Where the trees have changed, up to now.
+    const ChangeMap& Changes() {
+        Synchronise();
+        return changes;
+    }
+
     /// The nearest created body on that object or above it.
     static Body* BodyAbove(const SceneObject& object);
 
@@ -66,7 +72,8 @@ private:
     std::vector<Shape*> staleShapes;
     std::vector<Body*> staleBodies;
     std::uint64_t nextShapeSerial = 0;
-    Broadphase scenery, movers;
+    ChangeMap changes;
+    Broadphase scenery{changes}, movers{changes};
     Contacts contacts;
 };
 
