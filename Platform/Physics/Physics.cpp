@@ -52,9 +52,9 @@ std::optional<CastHit> Nearest(const Cast& cast, std::optional<float> radius, Fo
     return nearest;
 }
 
-}  // namespace
-
-RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
+/// Where a path finds the colliders near its line: the line's bounds, with room for the rounding of the casts along
+/// it. Nothing where that room is not finite.
+std::optional<btDbvtVolume> RegionOfPath(const Cast& line) {
     const btScalar length = std::min(line.length, Endless);
     const btVector3 from = ToBullet(line.origin);
     btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
@@ -63,16 +63,56 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world
     // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
     const btVector3 far = from.absolute();
     const btScalar slack = 1e-3 + 1e-5 * (far[far.maxAxis()] + length);  // m
-    if (!std::isfinite(slack)) {
+    if (!std::isfinite(slack)) return std::nullopt;
+    region.Expand({slack, slack, slack});
+    return region;
+}
+
+btDbvtVolume VolumeBetween(const glm::dvec3& low, const glm::dvec3& high) {
+    return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
+}
+
+glm::dvec3 FromBulletExactly(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+}  // namespace
+
+RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
+    const auto region = RegionOfPath(line);
+    if (!region) {
         crowded = true;
         return;
     }
-    region.Expand({slack, slack, slack});
-    simulation.ForEachNear(region, [this](const Shape& shape) {
-        if (!CanMeet(shape, line)) return;
-        if (nearCount == MaxNear) crowded = true;
-        if (!crowded) near[nearCount++] = &shape;
-    });
+    simulation.ForEachNear(*region, [this](const Shape& shape) { Keep(shape); });
+}
+
+RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
+    : simulation(world), line(path) {
+    const auto region = RegionOfPath(line);
+    if (!region) {
+        crowded = true;
+        return;
+    }
+    const RayNeighbourhood::Box box{FromBulletExactly(region->Mins()), FromBulletExactly(region->Maxs())};
+    if (!around.Holds(simulation, box)) around.GatherAround(simulation, box);
+    around.lastLine = box;
+
+    const auto kept = around.Kept();
+    if (!kept) {
+        simulation.ForEachNear(*region, [this](const Shape& shape) { Keep(shape); });
+        return;
+    }
+    // The walk of the line's region would find just these, in this order: those of the neighbourhood that meet it.
+    for (const Shape* shape : *kept) {
+        if (Detail::Meet(shape->leaf->volume, *region)) Keep(*shape);
+    }
+}
+
+void RayPath::Keep(const Shape& shape) {
+    if (!CanMeet(shape, line)) return;
+    if (nearCount == MaxNear) crowded = true;
+    if (!crowded) near[nearCount++] = &shape;
 }
 
 std::optional<CastHit> RayPath::CastFrom(float travelled) const {
@@ -97,6 +137,50 @@ bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
     });
 }
 
+bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
+    const bool inside =
+        gatheredIn == &simulation && VolumeBetween(region.low, region.high).Contain(VolumeBetween(line.low, line.high));
+    if (!inside) return false;
+
+    const Detail::ChangeMap& changes = simulation.Changes();
+    if (changes.Noted() == changesSeen) return true;
+    if (changes.Epoch() != epoch || changes.SumOf(std::span(watched).first(watchedCount)) != sum) return false;
+    changesSeen = changes.Noted();
+    return true;
+}
+
+void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& line) {
+    static_assert(MaxWatched == Detail::ChangeMap::MaxWatched);
+
+    // An aircraft's probes take turns, so this holds the line and the one before it.
+    btDbvtVolume around;
+    Merge(VolumeBetween(line.low, line.high), VolumeBetween(lastLine.low, lastLine.high), around);
+    around.Expand(btVector3(1, 1, 1) * Margin);
+    region = {FromBulletExactly(around.Mins()), FromBulletExactly(around.Maxs())};
+    ++gatherings;
+    keptCount = 0;
+    crowded = false;
+
+    const Detail::ChangeMap& changes = simulation.Changes();
+    const auto watching = changes.CountersUnder(around, watched);
+    gatheredIn = watching ? &simulation : nullptr;
+    if (!watching) return;
+    watchedCount = *watching;
+    epoch = changes.Epoch();
+    sum = changes.SumOf(std::span(watched).first(watchedCount));
+    changesSeen = changes.Noted();
+
+    simulation.ForEachNear(around, [this](const Shape& shape) {
+        if (keptCount == MaxKept) crowded = true;
+        if (!crowded) kept[keptCount++] = &shape;
+    });
+}
+
+std::optional<std::span<const Detail::Shape* const>> RayNeighbourhood::Kept() const {
+    if (!gatheredIn || crowded) return std::nullopt;
+    return std::span(kept).first(keptCount);
+}
+
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
 
 Physics::~Physics() = default;
@@ -107,6 +191,10 @@ std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
 
 RayPath Physics::PathOf(const Cast& line) const {
     return RayPath(*simulation, line);
+}
+
+RayPath Physics::PathOf(const Cast& line, RayNeighbourhood& around) const {
+    return RayPath(*simulation, line, around);
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {

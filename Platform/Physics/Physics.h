@@ -2,6 +2,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -33,6 +34,53 @@ struct CastHit {
     float distance = 0.0f;            ///< m along the path
 };
 
+class RayPath;
+
+/// The colliders around the lines along which one caller casts step after step, such as an aircraft's probes of the
+/// ground below it. It is gathered around a line and the one asked for before it, with a margin, and kept until a line
+/// leaves it, or until a collider is added, removed or filed again anywhere near it. Until then, a path along a line
+/// inside it takes its colliders from here, without a walk of the trees, and answers just as it would without it.
+class RayNeighbourhood {
+public:
+    /// How many times it has been gathered anew. In a steady scene, most paths should find it holding.
+    std::uint64_t Gatherings() const { return gatherings; }
+
+private:
+    friend RayPath;
+
+    static constexpr std::size_t MaxKept = 16;     ///< colliders, of every layer; a more crowded one is not kept
+    static constexpr std::size_t MaxWatched = 16;  ///< places where the world notes its changes
+    static constexpr double Margin = 8;            ///< m around the lines, so that they stay inside for some steps
+
+    /// A box in the trees' own precision.
+    struct Box {
+        glm::dvec3 low{std::numeric_limits<double>::infinity()};  ///< m; empty until set
+        glm::dvec3 high{-std::numeric_limits<double>::infinity()};
+    };
+
+    /// Whether it holds every collider near a line with that region, as it was when it was gathered.
+    bool Holds(Detail::Simulation& simulation, const Box& line);
+    /// Walks the trees around that line and the one asked for before it.
+    void GatherAround(Detail::Simulation& simulation, const Box& line);
+    /// All the colliders near it, in the order of the walk; nothing if it keeps none.
+    std::optional<std::span<const Detail::Shape* const>> Kept() const;
+
+    const Detail::Simulation* gatheredIn = nullptr;  ///< none while nothing is kept
+    Box region;                                      ///< where the walk ran
+    Box lastLine;                                    ///< the region of the line asked for before
+
+    std::array<std::uint32_t, MaxWatched> watched;  ///< the first `watchedCount`: the changes noted under `region`
+    std::size_t watchedCount = 0;
+    std::uint64_t epoch = 0;  ///< of the world's changes, and the sum of those watched, when it was gathered
+    std::uint64_t sum = 0;
+    std::uint64_t changesSeen = 0;  ///< in the whole world, when it was last found to hold
+
+    std::array<const Detail::Shape*, MaxKept> kept;  ///< the first `keptCount`, in the order of the walk
+    std::size_t keptCount = 0;
+    bool crowded = false;  ///< found more than it keeps, so paths walk the trees
+    std::uint64_t gatherings = 0;
+};
+
 /// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
 /// are found once, so each cast after the first costs only the few of them. It answers, to the last bit, as
 /// `Physics::CastRay` would from there. It is good until anything in the world changes.
@@ -51,6 +99,10 @@ private:
     static constexpr std::size_t MaxNear = 16;  ///< colliders; beyond that, each cast walks the trees again
 
     RayPath(Detail::Simulation& simulation, const Cast& line);
+    RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood& around);
+
+    /// Adds a shape that the walk of the line's region finds.
+    void Keep(const Detail::Shape& shape);
 
     Detail::Simulation& simulation;
     Cast line;
@@ -75,6 +127,10 @@ public:
 
     /// For casting a ray along that line from several points.
     RayPath PathOf(const Cast& line) const;
+
+    /// The same, taking the colliders near the line from the neighbourhood while it holds them, and gathering it
+    /// again around the line when it does not.
+    RayPath PathOf(const Cast& line, RayNeighbourhood& around) const;
 
     /// The nearest hit. A collider that the sphere overlaps at the start is hit at distance 0.
     std::optional<CastHit> CastSphere(const Cast& cast, float radius) const;

@@ -43,8 +43,9 @@ std::optional<float> ZAVT_Helicopter::DistanceToGround(const Vec3& origin, float
     constexpr float StepInside = 0.01f;  // m; a ray does not see the collider in which it starts
     if (!physics || !(reach > 0.0f)) return std::nullopt;
 
-    // Every cast runs down one line, so the colliders near it are found once for all of them.
-    const RayPath line = physics->PathOf({origin, Axis::Down, reach, layers});
+    // Every cast runs down one line, so the colliders near it are found once for all of them, and mostly kept from
+    // the step before.
+    const RayPath line = physics->PathOf({origin, Axis::Down, reach, layers}, groundNeighbourhood);
     // With only its own colliders near the line, every cast below would step through them and find no ground.
     if (line.MeetsOnlyWithin(Object())) return std::nullopt;
 

@@ -206,6 +206,8 @@ private:
     Settings settings;
     Ref<GravenfoldGames::RigidBody> rigid;
     const Physics* physics = nullptr;
+    /// Around the probes below the aircraft; only spares their walks of the world, so asking still changes nothing.
+    mutable RayNeighbourhood groundNeighbourhood;
 
     std::vector<Ref<ZAVT_Module>> modules;  ///< by tick order, equals in the order of registration
     std::vector<Ref<ZAVT_Module>> pendingAdds, pendingRemovals;

@@ -1,4 +1,5 @@
 #include <bit>
+#include <functional>
 
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Contact.h"
@@ -360,6 +361,98 @@ TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
     EXPECT_EQ(path.CastFrom(0)->distance, 9) << "the top of the crate";
     EXPECT_FLOAT_EQ(path.CastFrom(9.01f)->distance, 60 - 9.01f - 10.5f) << "from inside the crate, the net";
     EXPECT_NEAR(physics.PathOf(lines[3]).CastFrom(12.5f)->distance, 17.5f - 17.05f, 1e-5f) << "the slab at 17";
+}
+
+TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChanges) {
+    AddGround();
+    RigidBody& crate = Crate({{0, 40, 0}}, Floating);
+    scene.CreateObject("Zone", {{0, 30, 0}}).Add<BoxCollider>({.isTrigger = true});
+    scene.CreateObject("Net", {{0, 10, 0}}).Add<BoxCollider>({.layer = 3});
+    SceneObject& wanderer = scene.CreateObject("Wanderer", {{200, 10, 0}});
+    wanderer.Add<BoxCollider>();
+    SceneObject& plate = scene.CreateObject("Plate", {{0, 20, 0}});
+
+    // Like an aircraft's probes, in turn: a short one of one layer from the hub, and a long one from the middle.
+    Vec3 offset{0};
+    const auto lines = [&] {
+        return std::array<Cast, 2>{Cast{.origin = offset + Vec3(0, 62, 0), .length = 30, .layers = MaskOfLayer(0)},
+                                   Cast{.origin = offset + Vec3(0.5f, 60, 0), .length = 100}};
+    };
+    RayNeighbourhood around;
+    const auto expectAnswersAsTheWholeWorld = [&](const std::string& after) {
+        for (const Cast& line : lines()) {
+            const RayPath path = physics.PathOf(line, around);
+            EXPECT_EQ(path.MeetsOnlyWithin(crate.Object()), physics.PathOf(line).MeetsOnlyWithin(crate.Object()))
+                << after;
+            for (const float travelled : {0.0f, 10.0f, 21.5f, 29.5f, 39.0f, 41.5f, 49.5f, 55.0f}) {
+                const auto expected = physics.CastRay(
+                    {line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers});
+                const auto hit = path.CastFrom(travelled);
+                ASSERT_EQ(hit.has_value(), expected.has_value()) << after << ", after " << travelled;
+                if (!hit) continue;
+                EXPECT_EQ(hit->collider, expected->collider) << after << ", after " << travelled;
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(hit->distance), std::bit_cast<std::uint32_t>(expected->distance))
+                    << after << ", after " << travelled;
+            }
+        }
+    };
+    const auto addFarAway = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.CreateObject("Far", {{300, 10, 5.0f * static_cast<float>(i)}}).Add<BoxCollider>();
+        }
+    };
+
+    const struct {
+        std::string change;
+        std::function<void()> make;
+        bool gatheredAgain;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"a step of a still world", [&] { Step(); }, false},
+        {"a collider added far away", [&] { addFarAway(1); }, false},
+        {"a collider moved far away",
+         [&] {
+             wanderer.SetPosition({200, 10, 60});
+         },
+         false},
+        {"the lines moved inside the margin",
+         [&] {
+             offset = {2, 0, -3};
+         },
+         false},
+        {"a collider added below",
+         [&] {
+             plate.Add<BoxCollider>({.size = {4, 0.2f, 4}});
+         },
+         true},
+        {"a collider moved below",
+         [&] {
+             wanderer.SetPosition({0.5f, 25, 0});
+         },
+         true},
+        // Or the neighbourhood would still hold it when it is taken away.
+        {"a collider moved away",
+         [&] {
+             wanderer.SetPosition({200, 10, 60});
+         },
+         true},
+        {"that collider taken away, far away", [&] { wanderer.Find<BoxCollider>()->SetEnabled(false); }, false},
+        {"a collider turned into a trigger", [&] { plate.Find<BoxCollider>()->SetTrigger(true); }, true},
+        {"a collider taken away", [&] { crate.Object().Find<BoxCollider>()->SetEnabled(false); }, true},
+        {"the lines moved beyond the margin",
+         [&] {
+             offset = {30, 0, 0};
+         },
+         true},
+        {"a tree rebuilt", [&] { addFarAway(100); }, true},
+    };
+    expectAnswersAsTheWholeWorld("at first");
+    for (const auto& [change, make, gatheredAgain] : cases) {
+        const std::uint64_t before = around.Gatherings();
+        make();
+        expectAnswersAsTheWholeWorld(change);
+        EXPECT_EQ(around.Gatherings() > before, gatheredAgain) << change;
+    }
 }
 
 TEST_F(PhysicsTest, ARayPathTellsWhetherOnlyTheCollidersOfOneTreeLieNearIt) {

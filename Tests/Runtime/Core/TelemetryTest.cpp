@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "Tests/Runtime/TestAircraft.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -43,6 +45,90 @@ TEST_F(TelemetryTest, DescribesTheMotionBeforeTheLatestAdvance) {
     Step();
     EXPECT_NEAR(heli.PitchAngle(), -0.02f * RadToDeg, 1e-3f);
     EXPECT_EQ(heli.Acceleration(), Vec3(0));
+}
+
+/// The ground below an aircraft as its probe finds it, but casting each ray through the whole world.
+std::optional<float> GroundByWholeWorldCasts(const Physics& physics, const SceneObject& aircraft, const Vec3& origin,
+                                             float reach, LayerMask layers) {
+    constexpr float StepInside = 0.01f;  // m
+    float travelled = 0.0f;
+    for (int cast = 0; cast < ZAVT_Helicopter::MaxGroundProbeIterations && travelled < reach; ++cast) {
+        const auto hit = physics.CastRay({origin + Axis::Down * travelled, Axis::Down, reach - travelled, layers});
+        if (!hit) break;
+        if (!hit->collider->Object().IsWithin(aircraft)) return travelled + hit->distance;
+        travelled += hit->distance + StepInside;
+    }
+    return std::nullopt;
+}
+
+TEST_F(TelemetryTest, AFleetFindsTheGroundJustAsCastsThroughTheWholeWorldDo) {
+    constexpr int Columns = 6;
+    constexpr float Spacing = 12.0f;  // m, so that neighbours come near each other's probes
+    constexpr float Height = 14.0f;   // m
+    const Vec3 velocity{0, 0, 20};    // m/s
+    const auto startOf = [&](int i) {
+        return Vec3(Spacing * static_cast<float>(i % Columns), Height, Spacing * static_cast<float>(i / Columns));
+    };
+
+    AddGround(scene);
+    // Blocks and nets (of another layer) below the way, which the probes of the rotors see or miss.
+    for (int i = 0; i < 40; ++i) {
+        const Vec3 place{7.0f * static_cast<float>(i % 10) - 3, 2, 11.0f * static_cast<float>(i / 10) + 40};
+        CreateCube(scene, "Block", {.position = place, .scale = {3, 4, 3}});
+        scene.CreateObject("Net", {place + Vec3(3, 4, 5)}).Add<BoxCollider>({.size = {3, 0.2f, 3}, .layer = 3});
+    }
+    std::vector<std::unique_ptr<TestAircraft>> fleet;
+    for (int i = 0; i < Columns * Columns; ++i)
+        fleet.push_back(std::make_unique<TestAircraft>(scene, Transform{startOf(i)}));
+    for (auto& one : fleet) {
+        one->Launch();
+        one->body.SetLinearVelocity(velocity);
+    }
+
+    const Physics& physics = world.Service<Physics>();
+    std::vector<SceneObject*> droppedIn;
+    int compared = 0;
+    for (int step = 1; step <= 600; ++step) {
+        for (auto& one : fleet) {
+            const float climbWanted = 0.5f * (Height - one->heli.AltitudeMSL());
+            one->input.SetCommandCollective(one->heli.HoverCollectiveHint() +
+                                            0.2f * (climbWanted - one->heli.VerticalSpeed()));
+            one->input.SetCommandCyclic({0.0f, 0.08f + 0.02f * (velocity.z - one->heli.GroundSpeed())});
+        }
+        Step();
+        // Now and then the fleet is put back, and a collider is dropped in below one of the aircraft, or taken away.
+        if (step % 150 == 0) {
+            for (int i = 0; auto& one : fleet) one->object.SetPosition(startOf(i++));
+        }
+        if (step % 7 == 0) {
+            const Vec3 below = fleet[static_cast<std::size_t>(step) % fleet.size()]->object.Position() - Vec3(0, 6, 0);
+            droppedIn.push_back(&CreateCube(scene, "Dropped", {.position = below, .scale = Vec3(2)}));
+        }
+        if (step % 11 == 0 && !droppedIn.empty()) {
+            droppedIn.front()->Find<BoxCollider>()->SetEnabled(false);
+            droppedIn.erase(droppedIn.begin());
+        }
+
+        for (auto& one : fleet) {
+            const struct {
+                Vec3 origin;
+                float reach;
+                LayerMask layers;
+            } probes[] = {{one->mainRotor.Object().Position(), 12.0f, MaskOfLayer(0)},
+                          {one->body.WorldCenterOfMass(), 1000.0f, AllLayers}};
+            for (const auto& [origin, reach, layers] : probes) {
+                const auto found = one->heli.DistanceToGround(origin, reach, layers);
+                const auto expected = GroundByWholeWorldCasts(physics, one->object, origin, reach, layers);
+                ASSERT_EQ(found.has_value(), expected.has_value()) << "step " << step << " reach " << reach;
+                if (found) {
+                    ASSERT_EQ(std::bit_cast<std::uint32_t>(*found), std::bit_cast<std::uint32_t>(*expected))
+                        << "step " << step << " reach " << reach;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 600 * Columns * Columns) << "most probes find something";
 }
 
 TEST_F(TelemetryTest, ProbesForTheGroundPastItsOwnColliders) {
