@@ -46,6 +46,20 @@ inline SceneObject& AddGround(Scene& scene) {
     return CreatePlane(scene, "Ground", {.scale = {100, 1, 100}});
 }
 
+/// The ground below an aircraft as its probe finds it, but casting each ray through the whole world.
+inline std::optional<float> GroundByWholeWorldCasts(const Physics& physics, const SceneObject& aircraft,
+                                                    const Vec3& origin, float reach, LayerMask layers) {
+    constexpr float StepInside = 0.01f;  // m
+    float travelled = 0.0f;
+    for (int cast = 0; cast < ZAVT_Helicopter::MaxGroundProbeIterations && travelled < reach; ++cast) {
+        const auto hit = physics.CastRay({origin + Axis::Down * travelled, Axis::Down, reach - travelled, layers});
+        if (!hit) break;
+        if (!hit->collider->Object().IsWithin(aircraft)) return travelled + hit->distance;
+        travelled += hit->distance + StepInside;
+    }
+    return std::nullopt;
+}
+
 /// Hands the hub a contact, as physics does after an advance.
 inline void Strike(ZAVT_Helicopter& heli, float speed) {
     static_cast<ContactListener&>(heli).OnContactBegin({.relativeVelocity = {0, speed, 0}});

@@ -1,5 +1,8 @@
+#include <bit>
+
 #include "Platform/Media/ParticleEmitter.h"
 #include "Platform/Media/SoundSource.h"
+#include "Tests/Runtime/TestAircraft.h"
 #include "Tests/Sample/SampleTest.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -64,6 +67,49 @@ private:
         Steer(keys, rate - player.VerticalSpeed(), 0.8f, Key::W, Key::S);
     }
 };
+
+/// In each physics step, asks every aircraft for the ground below its middle and below its rotors, as their probes
+/// do, and compares each answer, to the last bit, with casts through the whole world.
+class GroundChecker final : public Component {
+public:
+    void OnPhysicsStep() override {
+        const Physics& physics = GetScene().Service<Physics>();
+        for (const auto& heli : GetScene().FindAll<ZAVT_Helicopter>(Include::ActiveOnly)) {
+            if (!heli->RigidBody()) continue;
+            Check(physics, *heli, heli->RigidBody()->WorldCenterOfMass(), 1000.0f, AllLayers);
+            heli->Object().ForEachInTree<ZAVT_Rotor>(Include::ActiveOnly, [&](const ZAVT_Rotor& rotor) {
+                Check(physics, *heli, rotor.Object().Position(), 15.0f, MaskOfLayer(0));
+            });
+        }
+    }
+
+    int compared = 0;
+    std::vector<std::string> mismatches;
+
+private:
+    void Check(const Physics& physics, const ZAVT_Helicopter& heli, const Vec3& origin, float reach, LayerMask layers) {
+        const auto found = heli.DistanceToGround(origin, reach, layers);
+        const auto expected = GroundByWholeWorldCasts(physics, heli.Object(), origin, reach, layers);
+        const auto bits = [](std::optional<float> height) {
+            return height ? std::optional(std::bit_cast<std::uint32_t>(*height)) : std::nullopt;
+        };
+        ++compared;
+        if (bits(found) != bits(expected)) {
+            mismatches.push_back(heli.Object().Name() + " after " + std::to_string(compared) + " probes, reach " +
+                                 std::to_string(reach));
+        }
+    }
+};
+
+TEST_F(FlyingTest, EveryAircraftFindsTheGroundJustAsCastsThroughTheWholeWorldDo) {
+    const GroundChecker& checker = scene.CreateObject("GroundChecker").Add<GroundChecker>();
+    Hold({Key::W}, 4.0);
+    for (const Vec3& corner : {Vec3(300, 60, 0), Vec3(0, 30, -60)}) ASSERT_TRUE(CruiseTo(corner));
+    Hold({Key::S}, 6.0);
+
+    EXPECT_GT(checker.compared, 3000);
+    EXPECT_THAT(checker.mismatches, testing::IsEmpty());
+}
 
 TEST_F(FlyingTest, KeysAloneFlyACircuitAndLandOnThePadAndOnTheRoof) {
     Hold({Key::W}, 4.0);

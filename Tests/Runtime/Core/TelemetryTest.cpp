@@ -47,20 +47,6 @@ TEST_F(TelemetryTest, DescribesTheMotionBeforeTheLatestAdvance) {
     EXPECT_EQ(heli.Acceleration(), Vec3(0));
 }
 
-/// The ground below an aircraft as its probe finds it, but casting each ray through the whole world.
-std::optional<float> GroundByWholeWorldCasts(const Physics& physics, const SceneObject& aircraft, const Vec3& origin,
-                                             float reach, LayerMask layers) {
-    constexpr float StepInside = 0.01f;  // m
-    float travelled = 0.0f;
-    for (int cast = 0; cast < ZAVT_Helicopter::MaxGroundProbeIterations && travelled < reach; ++cast) {
-        const auto hit = physics.CastRay({origin + Axis::Down * travelled, Axis::Down, reach - travelled, layers});
-        if (!hit) break;
-        if (!hit->collider->Object().IsWithin(aircraft)) return travelled + hit->distance;
-        travelled += hit->distance + StepInside;
-    }
-    return std::nullopt;
-}
-
 TEST_F(TelemetryTest, AFleetFindsTheGroundJustAsCastsThroughTheWholeWorldDo) {
     constexpr int Columns = 6;
     constexpr float Spacing = 12.0f;  // m, so that neighbours come near each other's probes
