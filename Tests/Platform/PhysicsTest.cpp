@@ -402,6 +402,13 @@ TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChang
         }
     };
 
+    const auto addBelow = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            scene.CreateObject("Slab", {offset + Vec3(0.25f, 45 + 0.25f * static_cast<float>(i), 0)})
+                .Add<BoxCollider>({.size = {2, 0.1f, 2}});
+        }
+    };
+
     const struct {
         std::string change;
         std::function<void()> make;
@@ -439,6 +446,8 @@ TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChang
         {"that collider taken away, far away", [&] { wanderer.Find<BoxCollider>()->SetEnabled(false); }, false},
         {"a collider turned into a trigger", [&] { plate.Find<BoxCollider>()->SetTrigger(true); }, true},
         {"a collider taken away", [&] { crate.Object().Find<BoxCollider>()->SetEnabled(false); }, true},
+        {"more colliders below than it keeps", [&] { addBelow(40); }, true},
+        {"a collider added far away from a crowd", [&] { addFarAway(1); }, false},
         {"the lines moved beyond the margin",
          [&] {
              offset = {30, 0, 0};
