@@ -34,16 +34,19 @@ public:
     /// are those it finds for any larger one, less those that miss the smaller, in the same order.
     template <class Visitor>
     void ForEachNear(const btDbvtVolume& region, Visitor&& visit) const {
-        if (tree.m_root) Descend(tree.m_root, region, visit);
+        if (tree.m_root && Meet(tree.m_root->volume, region)) Descend(tree.m_root, region, visit);
     }
 
 private:
+    /// Below a node that meets the region. A child is asked before it is entered, since most of them miss.
     template <class Visitor>
     static void Descend(const btDbvtNode* node, const btDbvtVolume& region, Visitor& visit) {
-        for (; Meet(node->volume, region); node = node->childs[1]) {
-            if (node->isleaf()) return visit(*static_cast<Shape*>(node->data));
-            Descend(node->childs[0], region, visit);
+        while (node->isinternal()) {
+            if (Meet(node->childs[0]->volume, region)) Descend(node->childs[0], region, visit);
+            node = node->childs[1];
+            if (!Meet(node->volume, region)) return;
         }
+        visit(*static_cast<Shape*>(node->data));
     }
 
     btDbvt tree;
