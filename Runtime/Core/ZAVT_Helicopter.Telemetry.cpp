@@ -30,11 +30,13 @@ void ZAVT_Helicopter::RecomputeTelemetry() {
     telemetry.bodyAngularRates = frame.InverseTransformDirection(rigid->AngularVelocity());
 
     telemetry.altitudeMSL = frame.position.y - settings.seaLevelY;
-    ProbeGround();
+    ProbeGround(frame);
 }
 
-void ZAVT_Helicopter::ProbeGround() {
-    const auto height = DistanceToGround(rigid->WorldCenterOfMass(), settings.groundProbeRange, settings.groundMask);
+void ZAVT_Helicopter::ProbeGround(const Transform& frame) {
+    // The body is on this object, so this is its centre of mass in the world, turned out of the pose at hand.
+    const Vec3 centerOfMass = frame.TransformPoint(rigid->LocalCenterOfMass());
+    const auto height = DistanceToGround(centerOfMass, settings.groundProbeRange, settings.groundMask);
     telemetry.altitudeAGL = height.value_or(settings.groundProbeRange);
     telemetry.isGrounded = height && *height <= settings.groundedThreshold;
 }

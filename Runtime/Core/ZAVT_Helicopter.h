@@ -191,7 +191,8 @@ private:
 
     // Telemetry
     void RecomputeTelemetry();
-    void ProbeGround();
+    /// From the centre of mass, with the object's true pose in the world.
+    void ProbeGround(const Transform& frame);
 
     // Airframe dynamics
     void FixedDynamicsStep();

@@ -153,6 +153,26 @@ TEST_F(TelemetryTest, ProbesForTheGroundPastItsOwnColliders) {
     }
 }
 
+TEST_F(TelemetryTest, ProbesFromTheCentreOfMassWhereverThePoseTurnsIt) {
+    const struct {
+        Transform pose;
+        float agl;  // m; the body's one box lies 2 m below the origin, along the object's own down
+    } cases[] = {
+        {{{0, 10, 0}}, 8},
+        {{{20, 10, 0}, Euler(0, 0, 90)}, 10},
+        {{{40, 10, 0}, Euler(180, 0, 0)}, 12},
+        {{{60, 10, 0}, Euler(0, 30, 0), Vec3(2)}, 6},
+    };
+    AddGround(scene);
+    world.Start();
+    for (const auto& [pose, agl] : cases) {
+        ZAVT_Helicopter& heli = Hub(pose);
+        heli.Object().Add<BoxCollider>({.center = {0, -2, 0}});
+        Step();
+        EXPECT_NEAR(heli.AltitudeAGL(), agl, 1e-5f) << pose.position.x;
+    }
+}
+
 TEST_F(TelemetryTest, FindsWhatLiesBelowItsOwnColliders) {
     enum class Below { Nothing, RoofEdge, Aircraft, AircraftsChild, Trigger, TriggerOverSlab, OwnSkidOverAircraft };
     const struct {
