@@ -9,6 +9,9 @@ namespace GravenfoldGames::Host {
 namespace {
 
 constexpr std::string_view VertexShader = R"(
+// A mesh drawn twice, by programs with and without the vehicles' shadows, lands on the same depths.
+invariant gl_Position;
+
 out vec4 inSun;
 out vec3 inShade;
 out vec3 fromEye;
@@ -99,7 +102,9 @@ void main() {
     float metres = length(fromEye);
     float sun = 1.0;
 #if LIT
+#if VEHICLE_SHADOWS
     sun = SunPastVehicles();
+#endif
 #if SCENERY_SHADOWS
     sun *= SunPastScenery();
 #endif
@@ -115,19 +120,52 @@ void main() {
 }
 )";
 
+/// Of the picture. Where the vehicles' shadows reach over more, drawing what they fall on twice costs more than the
+/// lookups that it saves elsewhere.
+constexpr float WidestReachDrawnApart = 0.5f;
+
 // What a layer is moved toward the eye by: a share of a pixel's slope, and steps of the depth buffer.
 constexpr float LayerSlope = 0.25f;
 constexpr float LayerSteps = 4.0f;
 
 }  // namespace
 
-void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice, Kind kind) {
-    const auto chosen = [&](const MeshQueue::Item& item) {
-        return item.Look().translucent == (kind == Kind::Translucent) && view.Sees(item.bounds, slice);
+void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
+                          const VehicleShadowReach& vehicleShadows) {
+    const auto seen = [&](const MeshQueue::Item& item) {
+        return !item.Look().translucent && view.Sees(item.bounds, slice);
     };
+    if (vehicleShadows.IsEmpty() || vehicleShadows.ShareOfPicture() > WidestReachDrawnApart) {
+        Draw(calls, queue, seen, !vehicleShadows.IsEmpty());
+        return;
+    }
+
+    // First what the shadows may fall on, within their rectangle. Then everything without them: where it lands on a
+    // depth already drawn, it is that very thing again, and the test of depth keeps it from being shaded twice.
+    const Pixels size = vehicleShadows.high - vehicleShadows.low;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vehicleShadows.low.x, vehicleShadows.low.y, size.x, size.y);
+    Draw(
+        calls, queue, [&](const MeshQueue::Item& item) { return seen(item) && vehicleShadows.MayFallOn(item.bounds); },
+        true);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthFunc(GL_LESS);
+    Draw(calls, queue, seen, false);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
+    const auto seen = [&](const MeshQueue::Item& item) {
+        return item.Look().translucent && view.Sees(item.bounds, slice);
+    };
+    Draw(calls, queue, seen, true);
+}
+
+template <class Choice>
+void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    queue.Draw(calls, chosen, [this](const MeshInstance::Settings& look) {
-        ProgramFor(look).Use();
+    queue.Draw(calls, chosen, [this, vehicleShadows](const MeshInstance::Settings& look) {
+        ProgramFor(look, vehicleShadows).Use();
         (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
     });
@@ -135,15 +173,16 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, const View& view, const 
     glDisable(GL_CULL_FACE);
 }
 
-const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look) {
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows) {
     const bool lit = !look.unlit;
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain];
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows];
     if (!program) {
-        program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n{}", lit, gloss, grain,
-                                    Environment::Prelude(quality)),
+        program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
+                                    "#define VEHICLE_SHADOWS {:d}\n{}",
+                                    lit, gloss, grain, vehicleShadows, Environment::Prelude(quality)),
                         fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;

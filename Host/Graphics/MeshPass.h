@@ -5,25 +5,29 @@
 #include "Host/Graphics/MeshQueue.h"
 #include "Host/Graphics/Program.h"
 #include "Host/Graphics/QualityProfile.h"
+#include "Host/Graphics/ShadowPass.h"
 
 namespace GravenfoldGames::Host {
 
 /// Draws meshes in sunlight, shadow and haze.
 class MeshPass {
 public:
-    enum class Kind { Opaque, Translucent };
-
     explicit MeshPass(const QualityProfile& profile) : quality(profile) {}
 
-    void Draw(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice, Kind kind);
+    /// Only where the shadows of vehicles can fall does a pixel look them up.
+    void DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
+                    const VehicleShadowReach& vehicleShadows);
+    void DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice);
 
 private:
-    const Program& ProgramFor(const MeshInstance::Settings& look);
+    template <class Choice>
+    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows);
+    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows);
 
     QualityProfile quality;
 
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 8> programs;
+    std::array<std::optional<Program>, 16> programs;
 };
 
 }  // namespace GravenfoldGames::Host

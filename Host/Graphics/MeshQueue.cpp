@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace GravenfoldGames::Host {
 
 const std::string_view MeshQueue::VertexInputs = R"(
@@ -50,6 +52,14 @@ bool GoesBefore(const Item& a, const Item& b) {
     return std::tuple(StateOf(a), a.distance) < std::tuple(StateOf(b), b.distance);
 }
 
+/// The height of the lowest corner of the mesh's box, placed.
+float LowestOf(const Mesh& mesh, const Transform& pose) {
+    const Vec3 middle = pose.TransformPoint(0.5f * (mesh.Low() + mesh.High()));
+    const Vec3 half = 0.5f * (mesh.High() - mesh.Low()) * glm::abs(pose.scale);
+    const glm::mat3 turn = glm::mat3_cast(pose.rotation);
+    return middle.y - glm::dot(glm::abs(Vec3(turn[0].y, turn[1].y, turn[2].y)), half);
+}
+
 Item Describe(const MeshInstance& instance, GLuint vertexArray, const Vec3& eye) {
     const MeshInstance::Settings& look = instance.Look();
     Transform pose = instance.Object().WorldTransform();
@@ -60,6 +70,7 @@ Item Describe(const MeshInstance& instance, GLuint vertexArray, const Vec3& eye)
     return {&instance,
             vertexArray,
             bounds,
+            LowestOf(*look.mesh, pose),
             glm::length(bounds.center),
             {{pose.position, look.gloss01}, {q.x, q.y, q.z, q.w}, {pose.scale, look.grain01}, ToVec4(look.tint)}};
 }

@@ -21,6 +21,7 @@ public:
         const MeshInstance* instance;
         GLuint vertexArray;
         Bounds bounds;
+        float lowest;    ///< m, the height of its lowest point above the eye
         float distance;  ///< m from the eye
         Record record;
 

@@ -56,8 +56,11 @@ void Renderer::DrawScene(const View& view) {
 }
 
 void Renderer::DrawOpaque(const View& view) {
-    DrawMeshes(view, view.Near(), MeshPass::Kind::Opaque);
-    DrawMeshes(view, view.Far(), MeshPass::Kind::Opaque);
+    const VehicleShadowReach vehicleShadows = passes->shadows.ReachOfVehicles(queue, view, target->Size());
+    for (const Slice* slice : {&view.Near(), &view.Far()}) {
+        environment.Enter(view, *slice);
+        passes->meshes.DrawOpaque(calls, queue, view, *slice, vehicleShadows);
+    }
     passes->sky.Draw(calls);
 }
 
@@ -67,16 +70,16 @@ void Renderer::DrawTranslucent(const View& view) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);  // the picture itself stays opaque
     glDepthMask(GL_FALSE);
-    DrawMeshes(view, view.Far(), MeshPass::Kind::Translucent);
+    DrawTranslucentMeshes(view, view.Far());
     if (!passes->particles.IsEmpty()) passes->particles.Draw(calls);
-    DrawMeshes(view, view.Near(), MeshPass::Kind::Translucent);
+    DrawTranslucentMeshes(view, view.Near());
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
 
-void Renderer::DrawMeshes(const View& view, const Slice& slice, MeshPass::Kind kind) {
+void Renderer::DrawTranslucentMeshes(const View& view, const Slice& slice) {
     environment.Enter(view, slice);
-    passes->meshes.Draw(calls, queue, view, slice, kind);
+    passes->meshes.DrawTranslucent(calls, queue, view, slice);
 }
 
 }  // namespace GravenfoldGames::Host

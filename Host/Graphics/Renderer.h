@@ -42,7 +42,7 @@ private:
     void DrawScene(const View& view);
     void DrawOpaque(const View& view);
     void DrawTranslucent(const View& view);
-    void DrawMeshes(const View& view, const Slice& slice, MeshPass::Kind kind);
+    void DrawTranslucentMeshes(const View& view, const Slice& slice);
 
     const Scene& scene;
     DrawCalls calls;

@@ -1,5 +1,9 @@
 #include "Host/Graphics/ShadowPass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -30,6 +34,17 @@ constexpr float BiasSteps = 40.0f;
 /// A square that nothing falls into.
 constexpr Vec4 Nowhere{1e9f, 1e9f, 1.0f, 0.0f};
 
+/// The sun must stand this high, in sines of its elevation, for a shadow to end in the picture.
+constexpr float LeastSunHeight = 0.05f;
+/// Pixels around the rectangle that shadows can fall into, for the rounding of corners.
+constexpr float ReachMargin = 2.0f;
+
+/// Whether a ball, across the sunlight from its middle, meets a square.
+bool Meets(const Vec2& middle, float radius, const Vec4& square) {
+    const Vec2 apart = glm::abs(middle - Vec2(square));
+    return std::max(apart.x, apart.y) < 1.0f / square.z + radius;
+}
+
 bool Casts(const MeshQueue::Item& item, Shadow kind) {
     return item.Look().shadow == kind && !item.Look().translucent;
 }
@@ -39,6 +54,17 @@ const SceneObject& RootOf(const SceneObject& object) {
 }
 
 }  // namespace
+
+float VehicleShadowReach::ShareOfPicture() const {
+    if (IsEmpty()) return 0.0f;
+    const Vec2 size(high - low);
+    return size.x * size.y / (static_cast<float>(picture.x) * static_cast<float>(picture.y));
+}
+
+bool VehicleShadowReach::MayFallOn(const Bounds& bounds) const {
+    const Vec2 middle(toSunSpace * Vec4(bounds.center, 1.0f));
+    return std::ranges::any_of(squares, [&](const Vec4& square) { return Meets(middle, bounds.radius, square); });
+}
 
 bool ShadowPass::Caster::operator==(const Caster& other) const {
     return instance == other.instance && mesh == other.mesh && pose.position == other.pose.position &&
@@ -84,12 +110,13 @@ void ShadowPass::FindVehicles(const MeshQueue& queue) {
     for (const MeshQueue::Item& item : queue.Items()) {
         if (!Casts(item, Shadow::Vehicle)) continue;
 
-        const Vec2 middle = AcrossSunlight(item.bounds.center);
-        const Vehicle part{&RootOf(item.instance->Object()), item.distance, middle - item.bounds.radius,
-                           middle + item.bounds.radius};
+        const Vec3 middle = InSunSpace(item.bounds.center);
+        const float radius = item.bounds.radius;
+        const Vehicle part{&RootOf(item.instance->Object()), item.distance, Vec2(middle) - radius,
+                           Vec2(middle) + radius, middle.z - radius};
         if (const auto whole = std::ranges::find(vehicles, part.root, &Vehicle::root); whole != vehicles.end()) {
             *whole = {part.root, std::min(whole->distance, part.distance), glm::min(whole->low, part.low),
-                      glm::max(whole->high, part.high)};
+                      glm::max(whole->high, part.high), std::min(whole->top, part.top)};
         } else {
             vehicles.push_back(part);
         }
@@ -109,6 +136,42 @@ void ShadowPass::DrawVehicles(DrawCalls& calls, MeshQueue& queue, const View& vi
         glViewport(i % 2 * size, i / 2 * size, size, size);
         DrawCasters(calls, queue, Shadow::Vehicle, layout.vehicles[i]);
     }
+}
+
+VehicleShadowReach ShadowPass::ReachOfVehicles(const MeshQueue& queue, const View& view, Pixels picture) const {
+    VehicleShadowReach reach{.toSunSpace = layout.toSunSpace, .squares = layout.vehicles, .picture = picture};
+    // A shadow runs away from the sun until it meets the lowest of what it may fall on.
+    float floor = std::numeric_limits<float>::infinity();
+    for (const MeshQueue::Item& item : queue.Items()) {
+        if (!item.Look().translucent && reach.MayFallOn(item.bounds)) floor = std::min(floor, item.lowest);
+    }
+    if (!std::isfinite(floor)) return reach;
+
+    const glm::mat3 fromSunSpace = glm::transpose(glm::mat3(layout.toSunSpace));
+    const Vec3 awayFromSun = fromSunSpace[2];
+    if (-awayFromSun.y < LeastSunHeight) {
+        reach.high = picture;
+        return reach;
+    }
+
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(-std::numeric_limits<float>::max());
+    for (int i = 0; i < std::min<int>(ShadowLayout::MaxVehicles, static_cast<int>(vehicles.size())); ++i) {
+        const Vec4& square = layout.vehicles[i];
+        std::array<Vec3, 8> corners;
+        for (int j = 0; j < 4; ++j) {
+            const Vec2 across = Vec2(square) + Vec2(j & 1 ? 1.0f : -1.0f, j & 2 ? 1.0f : -1.0f) / square.z;
+            corners[j] = fromSunSpace * Vec3(across, vehicles[i].top);
+            corners[j + 4] = corners[j] + awayFromSun * (std::max(corners[j].y - floor, 0.0f) / -awayFromSun.y);
+        }
+        const auto [lowest, highest] = view.Outline(corners);
+        low = glm::min(low, lowest);
+        high = glm::max(high, highest);
+    }
+    const Vec2 size(picture);
+    reach.low = PixelsOf(glm::clamp(glm::floor((0.5f * low + 0.5f) * size) - ReachMargin, Vec2(0.0f), size));
+    reach.high = PixelsOf(glm::clamp(glm::ceil((0.5f * high + 0.5f) * size) + ReachMargin, Vec2(0.0f), size));
+    return reach;
 }
 
 void ShadowPass::DrawScenery(DrawCalls& calls, MeshQueue& queue, const View& view, const Vec3& towardSun) {
@@ -160,8 +223,12 @@ Vec4 ShadowPass::SceneryMapFrom(const Vec3& eye) const {
     return {Vec2(drawnScenery->square) - Vec2(moved), drawnScenery->square.z, moved.z};
 }
 
+Vec3 ShadowPass::InSunSpace(const Vec3& point) const {
+    return Vec3(layout.toSunSpace * Vec4(point, 1.0f));
+}
+
 Vec2 ShadowPass::AcrossSunlight(const Vec3& point) const {
-    return Vec2(layout.toSunSpace * Vec4(point, 1.0f));
+    return Vec2(InSunSpace(point));
 }
 
 Vec4 ShadowPass::SquareAround(Vec2 middle, float halfWidth, int texels, const View& view) const {
@@ -173,9 +240,7 @@ Vec4 ShadowPass::SquareAround(Vec2 middle, float halfWidth, int texels, const Vi
 
 void ShadowPass::DrawCasters(DrawCalls& calls, MeshQueue& queue, Shadow kind, const Vec4& square) const {
     const auto chosen = [&](const MeshQueue::Item& item) {
-        if (!Casts(item, kind)) return false;
-        const Vec2 apart = glm::abs(AcrossSunlight(item.bounds.center) - Vec2(square));
-        return std::max(apart.x, apart.y) < 1.0f / square.z + item.bounds.radius;
+        return Casts(item, kind) && Meets(AcrossSunlight(item.bounds.center), item.bounds.radius, square);
     };
     glUniform4f(program.Uniform("square"), square.x, square.y, square.z, 1.0f / ShadowLayout::HalfDepth);
     queue.Draw(calls, chosen, [](const MeshInstance::Settings&) {});

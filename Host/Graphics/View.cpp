@@ -1,5 +1,8 @@
 #include "Host/Graphics/View.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -37,6 +40,25 @@ bool View::Sees(const Bounds& bounds, const Slice& slice) const {
     const auto beyond = [&bounds](const Vec3& normal) { return glm::dot(bounds.center, normal) > bounds.radius; };
     return ahead + bounds.radius > slice.from && ahead - bounds.radius < slice.to &&
            std::ranges::none_of(outward, beyond);
+}
+
+std::pair<Vec2, Vec2> View::Outline(std::span<const Vec3> hull) const {
+    std::pair<Vec2, Vec2> outline{Vec2(std::numeric_limits<float>::max()), Vec2(-std::numeric_limits<float>::max())};
+    const auto include = [&](const Vec3& point) {
+        const float ahead = std::max(DistanceAhead(point), near.from);
+        const Vec2 place = Vec2(glm::dot(point, eye.Right()), glm::dot(point, eye.Up())) / (ahead * halfExtent);
+        outline = {glm::min(outline.first, place), glm::max(outline.second, place)};
+    };
+    // The hull is cut where it comes nearer than the view sees. The cut's corners lie on lines between the points.
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const float a = DistanceAhead(hull[i]) - near.from;
+        if (a >= 0.0f) include(hull[i]);
+        for (std::size_t j = i + 1; j < hull.size(); ++j) {
+            const float b = DistanceAhead(hull[j]) - near.from;
+            if ((a < 0.0f) != (b < 0.0f)) include(glm::mix(hull[i], hull[j], a / (a - b)));
+        }
+    }
+    return outline;
 }
 
 Mat4 ToSunSpace(const Vec3& towardSun) {

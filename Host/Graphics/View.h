@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <utility>
 
 #include <glm/mat4x4.hpp>
 
@@ -43,6 +45,10 @@ public:
 
     float DistanceAhead(const Vec3& fromEye) const { return glm::dot(fromEye, forward); }
     bool Sees(const Bounds& bounds, const Slice& slice) const;
+
+    /// A rectangle around what the view can see of the hull of these points: its lowest and its highest corner,
+    /// -1..1 from the bottom left of the picture, and beyond it. The lowest lies above the highest if it sees none.
+    std::pair<Vec2, Vec2> Outline(std::span<const Vec3> hull) const;
 
 private:
     Transform eye;

@@ -5,8 +5,8 @@ namespace GravenfoldGames {
 Mesh::Mesh(std::vector<Vertex> triangleList) : vertices(std::move(triangleList)) {
     if (vertices.empty()) return;
 
-    Vec3 low = vertices.front().position;
-    Vec3 high = low;
+    low = vertices.front().position;
+    high = low;
     for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);

@@ -23,14 +23,17 @@ public:
 
     std::span<const Vertex> Vertices() const { return vertices; }
 
-    // A sphere that holds every vertex.
+    // A sphere and a box that hold every vertex.
     const Vec3& Center() const { return center; }
     float Radius() const { return radius; }
+    const Vec3& Low() const { return low; }
+    const Vec3& High() const { return high; }
 
 private:
     std::vector<Vertex> vertices;
     Vec3 center{0.0f};
     float radius = 0.0f;
+    Vec3 low{0.0f}, high{0.0f};
 };
 
 }  // namespace GravenfoldGames

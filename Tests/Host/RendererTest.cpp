@@ -107,6 +107,32 @@ TEST_F(RendererTest, EachVehicleShadowsGroundAndRoofsAlongTheSunlightAtEveryLeve
     }
 }
 
+TEST_F(RendererTest, AVehicleShadowFallsWhereverTheSunlightCarriesItAndNowhereElse) {
+    eye.SetPose({0, 30, -30}, Euler(45, 0, 0));
+    Show({.mesh = tile}, {{0, 0, 0}, IdentityRotation, Vec3(400)});
+    const struct {
+        const char* name;
+        Vec3 vehicle, shadow;  // along the sunlight, 45° from the left
+    } cases[] = {
+        {"low, beside its shadow", {0, 5, 0}, {5, 0, 0}},
+        {"high, level with the eye", {-60, 80, 20}, {20, 0, 20}},
+    };
+    for (const auto& [name, vehicle, shadow] : cases) {
+        SceneObject& caster = Show({.shadow = Shadow::Vehicle}, {vehicle, IdentityRotation, Vec3(4)});
+        for (int level = 0; level < QualityLevels::Count; ++level) {
+            SetLevel(level);
+            Draw();
+            const float lit = Toward({-30, 0, 20}).r;
+            EXPECT_LT(Toward(shadow).r, 0.7f * lit) << name << " at level " << level;
+            for (const Vec3 beside : {Vec3(0, 0, 6), Vec3(0, 0, -6), Vec3(8, 0, 0)}) {
+                EXPECT_NEAR(Toward(shadow + beside).r, lit, 0.01f) << name << " at level " << level;
+            }
+        }
+        caster.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(RendererTest, SceneryShadowsAreDrawnAgainOnlyForANewSunNewSceneryOrAFarView) {
     Show({.mesh = tile}, {.scale = Vec3(3000)});
     SceneObject& post = Show({.shadow = Shadow::Scenery}, {{0, 5, 20}, IdentityRotation, {2, 10, 2}});

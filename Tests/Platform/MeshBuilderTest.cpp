@@ -54,6 +54,9 @@ TEST(MeshBuilderTest, SolidsAreClosedAndFaceOutward) {
         EXPECT_NEAR(EnclosedVolume(*mesh), volume, volume * 0.01f) << name;
         for (const auto& vertex : mesh->Vertices()) {
             ASSERT_LE(glm::distance(vertex.position, mesh->Center()), mesh->Radius()) << name;
+            ASSERT_TRUE(glm::all(glm::lessThanEqual(mesh->Low(), vertex.position)) &&
+                        glm::all(glm::lessThanEqual(vertex.position, mesh->High())))
+                << name;
         }
     }
     EXPECT_THROW(MeshBuilder().Loft({square(0, 1), {at, at, at}}), std::invalid_argument);
