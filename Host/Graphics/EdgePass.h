@@ -11,11 +11,11 @@ class EdgePass {
 public:
     EdgePass();
 
-    /// Needs the picture in its texture, and drawing directed to the window.
+    /// Needs the picture in its texture, and drawing directed to the window, which is quicker with a stencil.
     void Draw(DrawCalls& calls) const;
 
 private:
-    Program program;
+    Program flat, smoothing;
     VertexArray noVertices;
 };
 

@@ -57,7 +57,8 @@ Window::Window(const Settings& settings) : video(settings.noDisplayAdvice) {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene is drawn elsewhere and copied in
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);    // the scene is drawn elsewhere and copied in
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // where the copy need not smooth edges
 
     Quietly([&] {
         window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -209,7 +209,9 @@ TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
         int changed = 0;
         for (std::size_t i = 0; i < picture.size(); ++i) changed += std::abs(picture[i].g - before[i].g) > 8;
         EXPECT_GT(changed, 100) << "level " << level;
-        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(6)));
+        // Smoothing edges takes two calls: one for what is flat, one for the rest.
+        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(7)))
+            << "level " << level;
         before = picture;
     }
 }
@@ -217,14 +219,16 @@ TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
 TEST_F(RendererTest, EdgesAreSmoothFromHighUpAndFacesStayPure) {
     Lamp(Blue, {0, 0, 40}, {200, 200, 1});
     // 72 pixels a side, so an edge 288 long, turned off the pixels' rows and columns.
-    Show({.tint = Red, .unlit = true}, {{0, 0, 5}, Euler(0, 0, 30), {4, 4, 0.01f}});
+    SceneObject& square = Show({.tint = Red, .unlit = true}, {{0, 0, 5}, IdentityRotation, {4, 4, 0.01f}});
 
     const struct {
         int level;
         bool smooth;
-    } levels[] = {{0, false}, {1, false}, {2, true}, {3, true}};
-    for (const auto& [level, smooth] : levels) {
+        float turn;  // degrees
+    } levels[] = {{0, false, 30}, {1, false, 30}, {2, true, 30}, {2, true, 50}, {3, true, 30}};
+    for (const auto& [level, smooth, turn] : levels) {
         SetLevel(level);
+        square.SetPose({0, 0, 5}, Euler(0, 0, turn));
         Draw();
         const auto mixed = std::ranges::count_if(picture, [](auto texel) { return texel.r > 25 && texel.b > 25; });
         if (smooth) {
