@@ -1,6 +1,7 @@
 #include "Platform/Physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Platform/Physics/Internal/Simulation.h"
 
@@ -61,8 +62,8 @@ std::optional<btDbvtVolume> RegionOfPath(const Cast& line) {
 
     // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
     // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
-    const btVector3 far = from.absolute();
-    const btScalar slack = 1e-3 + 1e-5 * (far[far.maxAxis()] + length);  // m
+    const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
+    const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
     if (!std::isfinite(slack)) return std::nullopt;
     region.Expand({slack, slack, slack});
     return region;
