@@ -105,8 +105,10 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& 
         return;
     }
     // The walk of the line's region would find just these, in this order: those of the neighbourhood that meet it.
+    // There are never more of them than a path keeps, so none can crowd it.
+    static_assert(RayNeighbourhood::MaxKept <= MaxNear);
     for (const Shape* shape : *kept) {
-        if (Detail::Meet(shape->leaf->volume, *region)) Keep(*shape);
+        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, *region)) near[nearCount++] = shape;
     }
 }
 
