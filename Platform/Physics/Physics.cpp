@@ -146,7 +146,10 @@ bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
     if (!inside) return false;
 
     const Detail::ChangeMap& changes = simulation.Changes();
-    if (changes.Noted() == changesSeen) return true;
+    return changes.Noted() == changesSeen || NothingChangedNear(changes);
+}
+
+bool RayNeighbourhood::NothingChangedNear(const Detail::ChangeMap& changes) {
     if (changes.Epoch() != epoch || changes.SumOf(std::span(watched).first(watchedCount)) != sum) return false;
     changesSeen = changes.Noted();
     return true;

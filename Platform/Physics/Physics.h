@@ -17,6 +17,7 @@ class RigidBody;
 class SceneObject;
 
 namespace Detail {
+class ChangeMap;
 class Simulation;
 struct Shape;
 }  // namespace Detail
@@ -60,6 +61,8 @@ private:
 
     /// Whether it holds every collider near a line with that region, as it was when it was gathered.
     bool Holds(Detail::Simulation& simulation, const Box& line);
+    /// Whether the changes noted since it was last found to hold all lie away from it.
+    bool NothingChangedNear(const Detail::ChangeMap& changes);
     /// Walks the trees around that line and the one asked for before it.
     void GatherAround(Detail::Simulation& simulation, const Box& line);
     /// All the colliders near it, in the order of the walk; nothing if it keeps none.
