@@ -59,8 +59,9 @@ private:
         glm::dvec3 high{-std::numeric_limits<double>::infinity()};
     };
 
-    /// Whether it holds every collider near a line with that region, as it was when it was gathered.
-    bool Holds(Detail::Simulation& simulation, const Box& line);
+    /// Whether it holds every collider near a line with that region, as it was when it was gathered. Every path asks
+    /// it, so it is inline, and defined only in the file that makes paths.
+    inline bool Holds(Detail::Simulation& simulation, const Box& line);
     /// Whether the changes noted since it was last found to hold all lie away from it.
     bool NothingChangedNear(const Detail::ChangeMap& changes);
     /// Walks the trees around that line and the one asked for before it.
