@@ -18,13 +18,17 @@ bool CanMeet(const Shape& shape, const Cast& cast) {
     return !shape.isTrigger && (shape.layerBit & cast.layers) != 0;
 }
 
-/// Visits the shapes of the whole world whose bounds meet a region.
-auto InWorld(Detail::Simulation& simulation) {
-    return [&simulation](const btDbvtVolume& region, auto&& visit) { simulation.ForEachNear(region, visit); };
+/// Visits the shapes of the whole world that the cast can meet and whose bounds meet a region.
+auto InWorld(Detail::Simulation& simulation, const Cast& cast) {
+    return [&simulation, &cast](const btDbvtVolume& region, auto&& visit) {
+        simulation.ForEachNear(region, [&](const Shape& shape) {
+            if (CanMeet(shape, cast)) visit(shape);
+        });
+    };
 }
 
-/// Reports each solid collider that the cast meets, among those that `forEachNear` finds near its path. Without a
-/// radius it is a ray.
+/// Reports each collider that the cast meets, among those that `forEachNear` finds near its path, all of which it can
+/// meet. Without a radius it is a ray.
 template <class ForEachNear, class Report>
 void Sweep(const Cast& cast, std::optional<float> radius, ForEachNear forEachNear, Report report) {
     const btScalar length = std::min(cast.length, Endless);
@@ -33,7 +37,6 @@ void Sweep(const Cast& cast, std::optional<float> radius, ForEachNear forEachNea
     const btScalar inflation = radius.value_or(0.0f);
     forEachNear(Detail::Simulation::BoundsOfPath(origin, origin + direction * length, inflation),
                 [&](const Shape& shape) {
-                    if (!CanMeet(shape, cast)) return;
                     const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
                                                  : shape.RayDistance(origin, direction, length);
                     if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
@@ -120,9 +123,10 @@ void RayPath::Keep(const Shape& shape) {
 
 std::optional<CastHit> RayPath::CastFrom(float travelled) const {
     const Cast cast{line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers};
-    if (crowded) return Nearest(cast, std::nullopt, InWorld(simulation), EveryHit);
+    if (crowded) return Nearest(cast, std::nullopt, InWorld(simulation, cast), EveryHit);
 
-    // The very shapes that a walk of the trees would visit for this cast, in the same order.
+    // The very shapes that a walk of the trees would visit for this cast, in the same order. All of them are of its
+    // layers and solid, as the line's are.
     return Nearest(
         cast, std::nullopt,
         [this](const btDbvtVolume& region, auto&& visit) {
@@ -192,7 +196,7 @@ Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
 Physics::~Physics() = default;
 
 std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
-    return Nearest(cast, std::nullopt, InWorld(*simulation), EveryHit);
+    return Nearest(cast, std::nullopt, InWorld(*simulation, cast), EveryHit);
 }
 
 RayPath Physics::PathOf(const Cast& line) const {
@@ -204,16 +208,16 @@ RayPath Physics::PathOf(const Cast& line, RayNeighbourhood& around) const {
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {
-    return Nearest(cast, radius, InWorld(*simulation), EveryHit);
+    return Nearest(cast, radius, InWorld(*simulation, cast), EveryHit);
 }
 
 std::optional<CastHit> Physics::NearestSphereHit(const Cast& cast, float radius, HitTest counts) const {
-    return Nearest(cast, radius, InWorld(*simulation), counts);
+    return Nearest(cast, radius, InWorld(*simulation, cast), counts);
 }
 
 std::size_t Physics::CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const {
     std::size_t count = 0;
-    Sweep(cast, radius, InWorld(*simulation), [&](const CastHit& hit) {
+    Sweep(cast, radius, InWorld(*simulation, cast), [&](const CastHit& hit) {
         if (count < hits.size()) hits[count++] = hit;
     });
     return count;
