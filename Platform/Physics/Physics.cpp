@@ -56,22 +56,6 @@ std::optional<CastHit> Nearest(const Cast& cast, std::optional<float> radius, Fo
     return nearest;
 }
 
-/// Where a path finds the colliders near its line: the line's bounds, with room for the rounding of the casts along
-/// it. Nothing where that room is not finite.
-std::optional<btDbvtVolume> RegionOfPath(const Cast& line) {
-    const btScalar length = std::min(line.length, Endless);
-    const btVector3 from = ToBullet(line.origin);
-    btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
-
-    // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
-    // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
-    const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
-    const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
-    if (!std::isfinite(slack)) return std::nullopt;
-    region.Expand({slack, slack, slack});
-    return region;
-}
-
 btDbvtVolume VolumeBetween(const glm::dvec3& low, const glm::dvec3& high) {
     return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
 }
@@ -82,36 +66,50 @@ glm::dvec3 FromBulletExactly(const btVector3& v) {
 
 }  // namespace
 
+std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line) {
+    const btScalar length = std::min(line.length, Endless);
+    const btVector3 from = ToBullet(line.origin);
+    btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
+
+    // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
+    // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
+    const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
+    const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
+    if (!std::isfinite(slack)) return std::nullopt;
+    region.Expand({slack, slack, slack});
+    return RayNeighbourhood::Box{FromBulletExactly(region.Mins()), FromBulletExactly(region.Maxs())};
+}
+
 RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
-    const auto region = RegionOfPath(line);
+    const auto region = RegionOf(line);
     if (!region) {
         crowded = true;
         return;
     }
-    simulation.ForEachNear(*region, [this](const Shape& shape) { Keep(shape); });
+    simulation.ForEachNear(VolumeBetween(region->low, region->high), [this](const Shape& shape) { Keep(shape); });
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
     : simulation(world), line(path) {
-    const auto region = RegionOfPath(line);
-    if (!region) {
+    const auto box = RegionOf(line);
+    if (!box) {
         crowded = true;
         return;
     }
-    const RayNeighbourhood::Box box{FromBulletExactly(region->Mins()), FromBulletExactly(region->Maxs())};
-    if (!around.Holds(simulation, box)) around.GatherAround(simulation, box);
-    around.lastLine = box;
+    if (!around.Holds(simulation, *box)) around.GatherAround(simulation, *box);
+    around.lastLine = *box;
 
     const auto kept = around.Kept();
     if (!kept) {
-        simulation.ForEachNear(*region, [this](const Shape& shape) { Keep(shape); });
+        simulation.ForEachNear(VolumeBetween(box->low, box->high), [this](const Shape& shape) { Keep(shape); });
         return;
     }
     // The walk of the line's region would find just these, in this order: those of the neighbourhood that meet it.
     // There are never more of them than a path keeps, so none can crowd it.
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
+    const btDbvtVolume region = VolumeBetween(box->low, box->high);
     for (const Shape* shape : *kept) {
-        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, *region)) near[nearCount++] = shape;
+        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, region)) near[nearCount++] = shape;
     }
 }
 

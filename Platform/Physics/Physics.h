@@ -105,6 +105,10 @@ private:
     RayPath(Detail::Simulation& simulation, const Cast& line);
     RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood& around);
 
+    /// Where the colliders near a line are found: its bounds, with room for the rounding of the casts along it, in the
+    /// form that a neighbourhood tests. Nothing where that room is not finite.
+    static std::optional<RayNeighbourhood::Box> RegionOf(const Cast& line);
+
     /// Adds a shape that the walk of the line's region finds.
     void Keep(const Detail::Shape& shape);
 
