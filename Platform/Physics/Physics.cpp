@@ -18,6 +18,13 @@ bool CanMeet(const Shape& shape, const Cast& cast) {
     return !shape.isTrigger && (shape.layerBit & cast.layers) != 0;
 }
 
+/// The bounds of the path of a cast, with room for its radius.
+btDbvtVolume BoundsOf(const Cast& cast, std::optional<float> radius) {
+    const btVector3 origin = ToBullet(cast.origin);
+    return Detail::Simulation::BoundsOfPath(origin, origin + ToBullet(cast.direction) * std::min(cast.length, Endless),
+                                            radius.value_or(0.0f));
+}
+
 /// Visits the shapes of the whole world that the cast can meet and whose bounds meet a region.
 auto InWorld(Detail::Simulation& simulation, const Cast& cast) {
     return [&simulation, &cast](const btDbvtVolume& region, auto&& visit) {
@@ -27,30 +34,29 @@ auto InWorld(Detail::Simulation& simulation, const Cast& cast) {
     };
 }
 
-/// Reports each collider that the cast meets, among those that `forEachNear` finds near its path, all of which it can
-/// meet. Without a radius it is a ray.
+/// Reports each collider that the cast meets, among those that `forEachNear` finds near `bounds`, those of its path,
+/// all of which it can meet. Without a radius it is a ray.
 template <class ForEachNear, class Report>
-void Sweep(const Cast& cast, std::optional<float> radius, ForEachNear forEachNear, Report report) {
+void Sweep(const Cast& cast, std::optional<float> radius, const btDbvtVolume& bounds, ForEachNear forEachNear,
+           Report report) {
     const btScalar length = std::min(cast.length, Endless);
     const btVector3 origin = ToBullet(cast.origin);
     const btVector3 direction = ToBullet(cast.direction);
-    const btScalar inflation = radius.value_or(0.0f);
-    forEachNear(Detail::Simulation::BoundsOfPath(origin, origin + direction * length, inflation),
-                [&](const Shape& shape) {
-                    const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
-                                                 : shape.RayDistance(origin, direction, length);
-                    if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
-                });
+    forEachNear(bounds, [&](const Shape& shape) {
+        const auto distance = radius ? shape.SphereDistance(origin, direction, length, *radius)
+                                     : shape.RayDistance(origin, direction, length);
+        if (distance) report(CastHit{&shape.collider, static_cast<float>(*distance)});
+    });
 }
 
 constexpr auto EveryHit = [](const CastHit&) { return true; };
 
 /// Of equally near hits, the first one found.
 template <class ForEachNear, class Counts>
-std::optional<CastHit> Nearest(const Cast& cast, std::optional<float> radius, ForEachNear forEachNear,
-                               const Counts& counts) {
+std::optional<CastHit> Nearest(const Cast& cast, std::optional<float> radius, const btDbvtVolume& bounds,
+                               ForEachNear forEachNear, const Counts& counts) {
     std::optional<CastHit> nearest;
-    Sweep(cast, radius, forEachNear, [&](const CastHit& hit) {
+    Sweep(cast, radius, bounds, forEachNear, [&](const CastHit& hit) {
         if ((!nearest || hit.distance < nearest->distance) && counts(hit)) nearest = hit;
     });
     return nearest;
@@ -66,10 +72,11 @@ glm::dvec3 FromBulletExactly(const btVector3& v) {
 
 }  // namespace
 
-std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line) {
+std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line, RayNeighbourhood::Box& bounds) {
     const btScalar length = std::min(line.length, Endless);
     const btVector3 from = ToBullet(line.origin);
     btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
+    bounds = {FromBulletExactly(region.Mins()), FromBulletExactly(region.Maxs())};
 
     // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
     // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
@@ -81,7 +88,7 @@ std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line) {
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
-    const auto region = RegionOf(line);
+    const auto region = RegionOf(line, lineBounds);
     if (!region) {
         crowded = true;
         return;
@@ -91,7 +98,7 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
     : simulation(world), line(path) {
-    const auto box = RegionOf(line);
+    const auto box = RegionOf(line, lineBounds);
     if (!box) {
         crowded = true;
         return;
@@ -121,12 +128,17 @@ void RayPath::Keep(const Shape& shape) {
 
 std::optional<CastHit> RayPath::CastFrom(float travelled) const {
     const Cast cast{line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers};
-    if (crowded) return Nearest(cast, std::nullopt, InWorld(simulation, cast), EveryHit);
+    if (crowded) return Nearest(cast, std::nullopt, BoundsOf(cast, std::nullopt), InWorld(simulation, cast), EveryHit);
+
+    // From the start of the line, the cast is the line but for the sign of a zero in its origin. Its bounds then
+    // differ from the line's at most in the signs of zeros, which no comparison tells apart.
+    const btDbvtVolume bounds =
+        travelled == 0 ? VolumeBetween(lineBounds.low, lineBounds.high) : BoundsOf(cast, std::nullopt);
 
     // The very shapes that a walk of the trees would visit for this cast, in the same order. All of them are of its
     // layers and solid, as the line's are.
     return Nearest(
-        cast, std::nullopt,
+        cast, std::nullopt, bounds,
         [this](const btDbvtVolume& region, auto&& visit) {
             for (const Shape* shape : std::span(near).first(nearCount)) {
                 if (Detail::Meet(shape->leaf->volume, region)) visit(*shape);
@@ -194,7 +206,7 @@ Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
 Physics::~Physics() = default;
 
 std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
-    return Nearest(cast, std::nullopt, InWorld(*simulation, cast), EveryHit);
+    return Nearest(cast, std::nullopt, BoundsOf(cast, std::nullopt), InWorld(*simulation, cast), EveryHit);
 }
 
 RayPath Physics::PathOf(const Cast& line) const {
@@ -206,16 +218,16 @@ RayPath Physics::PathOf(const Cast& line, RayNeighbourhood& around) const {
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {
-    return Nearest(cast, radius, InWorld(*simulation, cast), EveryHit);
+    return Nearest(cast, radius, BoundsOf(cast, radius), InWorld(*simulation, cast), EveryHit);
 }
 
 std::optional<CastHit> Physics::NearestSphereHit(const Cast& cast, float radius, HitTest counts) const {
-    return Nearest(cast, radius, InWorld(*simulation, cast), counts);
+    return Nearest(cast, radius, BoundsOf(cast, radius), InWorld(*simulation, cast), counts);
 }
 
 std::size_t Physics::CastSphere(const Cast& cast, float radius, std::span<CastHit> hits) const {
     std::size_t count = 0;
-    Sweep(cast, radius, InWorld(*simulation, cast), [&](const CastHit& hit) {
+    Sweep(cast, radius, BoundsOf(cast, radius), InWorld(*simulation, cast), [&](const CastHit& hit) {
         if (count < hits.size()) hits[count++] = hit;
     });
     return count;

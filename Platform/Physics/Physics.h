@@ -105,15 +105,16 @@ private:
     RayPath(Detail::Simulation& simulation, const Cast& line);
     RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood& around);
 
-    /// Where the colliders near a line are found: its bounds, with room for the rounding of the casts along it, in the
-    /// form that a neighbourhood tests. Nothing where that room is not finite.
-    static std::optional<RayNeighbourhood::Box> RegionOf(const Cast& line);
+    /// Where the colliders near a line are found: its bounds, which it writes, with room for the rounding of the casts
+    /// along it, in the form that a neighbourhood tests. Nothing where that room is not finite.
+    static std::optional<RayNeighbourhood::Box> RegionOf(const Cast& line, RayNeighbourhood::Box& bounds);
 
     /// Adds a shape that the walk of the line's region finds.
     void Keep(const Detail::Shape& shape);
 
     Detail::Simulation& simulation;
     Cast line;
+    RayNeighbourhood::Box lineBounds;                ///< those of a cast along the whole line
     std::array<const Detail::Shape*, MaxNear> near;  ///< the first `nearCount`; the rest is never read
     std::size_t nearCount = 0;
     bool crowded = false;

@@ -339,14 +339,18 @@ TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
     scene.CreateObject("Net", {{0, 10, 0}}).Add<BoxCollider>({.layer = 3});
     // More slabs than a path keeps: down there it casts through the whole world.
     for (int i = 1; i <= 20; ++i) scene.CreateObject("Slab", {{100, i, 0}}).Add<BoxCollider>({.size = {1, 0.1f, 1}});
+    // A post with a side on x = 0, beside a line that starts at x = -0.
+    scene.CreateObject("Post", {{0.5f, 20, 30}}).Add<BoxCollider>();
 
     const Cast lines[] = {{.origin = {0, 60, 0}, .length = 100},
                           {.origin = {0, 60, 0}, .length = 100, .layers = MaskOfLayer(0)},
                           {.origin = {0, 60.3f, 0.4f}, .length = std::numeric_limits<float>::infinity()},
-                          {.origin = {100, 30, 0}, .length = 40}};
+                          {.origin = {100, 30, 0}, .length = 40},
+                          {.origin = {-0.0f, 60, 30}, .length = 100}};
     for (const Cast& line : lines) {
         const RayPath path = physics.PathOf(line);
-        for (const float travelled : {0.0f, 9.0f, 9.01f, 12.5f, 20.5f, 29.0f, 29.96f, 49.5f, 59.5f, 61.0f}) {
+        for (const float travelled :
+             {0.0f, -0.0f, 9.0f, 9.01f, 12.5f, 20.5f, 29.0f, 29.96f, 39.5f, 49.5f, 59.5f, 61.0f}) {
             const auto expected = physics.CastRay(
                 {line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers});
             const auto hit = path.CastFrom(travelled);
@@ -361,6 +365,7 @@ TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
     EXPECT_EQ(path.CastFrom(0)->distance, 9) << "the top of the crate";
     EXPECT_FLOAT_EQ(path.CastFrom(9.01f)->distance, 60 - 9.01f - 10.5f) << "from inside the crate, the net";
     EXPECT_NEAR(physics.PathOf(lines[3]).CastFrom(12.5f)->distance, 17.5f - 17.05f, 1e-5f) << "the slab at 17";
+    EXPECT_EQ(physics.PathOf(lines[4]).CastFrom(-0.0f)->distance, 60 - 20.5f) << "the top of the post, at its side";
 }
 
 TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChanges) {
