@@ -28,9 +28,13 @@ float AssistEffort(float errorDeg, float closingRate) {
 void ZAVT_Helicopter::FixedDynamicsStep() {
     if (!FlightConfig() || !rigid) return;
     const ZAVT_FlightConfig& config = *FlightConfig();
+    // Bodies are destroyed only at the end of a frame, and all that is added here waits for the next advance, so the
+    // body and its velocity are the same in every stage of this step.
+    GravenfoldGames::RigidBody& body = *rigid;
+    const Vec3 velocity = body.LinearVelocity();
     const Transform frame = Object().TrueWorldTransform();
 
-    ApplyDragAndDamping(config, frame);
+    ApplyDragAndDamping(config, body, frame, velocity);
 
     assistActivity = None;
     if (!(config.AttitudeAssist01() > LeastAssistShare)) return;
@@ -38,35 +42,37 @@ void ZAVT_Helicopter::FixedDynamicsStep() {
     // The assist and the limits turn the aircraft about the same two axes, so each is worked out once.
     const Vec3 right = frame.Right();
     const Vec3 forward = frame.Forward();
-    ApplyAttitudeAssist(config, right, forward);
+    ApplyAttitudeAssist(config, body, right, forward);
     assistActivity |= TorqueCompensation;  // the main rotor does that, by holding back its reaction
-    ApplyDriftDamper(config);
-    ApplyYawDamper(config, frame);
-    ApplyAttitudeLimit(config, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, forward);
-    ApplyAttitudeLimit(config, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, right);
+    ApplyDriftDamper(config, body, velocity);
+    ApplyYawDamper(config, body, frame);
+    ApplyAttitudeLimit(config, body, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, forward);
+    ApplyAttitudeLimit(config, body, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, right);
 }
 
-void ZAVT_Helicopter::ApplyDragAndDamping(const ZAVT_FlightConfig& config, const Transform& frame) {
-    const Vec3 velocity = frame.InverseTransformDirection(rigid->LinearVelocity());
-    rigid->AddAcceleration(frame.TransformDirection(-config.DragCoefficients() * velocity * glm::abs(velocity)));
+void ZAVT_Helicopter::ApplyDragAndDamping(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
+                                          const Transform& frame, const Vec3& velocity) {
+    const Vec3 airflow = frame.InverseTransformDirection(velocity);
+    body.AddAcceleration(frame.TransformDirection(-config.DragCoefficients() * airflow * glm::abs(airflow)));
 
-    const Vec3 spin = frame.InverseTransformDirection(rigid->AngularVelocity());
-    rigid->AddAngularAcceleration(frame.TransformDirection(-config.AeroAngularDamping() * spin));
+    const Vec3 spin = frame.InverseTransformDirection(body.AngularVelocity());
+    body.AddAngularAcceleration(frame.TransformDirection(-config.AeroAngularDamping() * spin));
 }
 
-void ZAVT_Helicopter::ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Vec3& right, const Vec3& forward) {
+void ZAVT_Helicopter::ApplyAttitudeAssist(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
+                                          const Vec3& right, const Vec3& forward) {
     const float strength = config.AttitudeAssist01() * config.AttitudeAssistMaxAccel() * DegToRad;
     const Vec2 wantedDeg = Cyclic() * config.MaxAssistBankDeg();  // x right side down, y nose down
 
     const float noseDown = AssistEffort(wantedDeg.y + PitchAngle(), BodyAngularRates().x);
     const float rightDown = AssistEffort(wantedDeg.x - RollAngle(), -BodyAngularRates().z);
-    rigid->AddAngularAcceleration((right * noseDown - forward * rightDown) * strength);
+    body.AddAngularAcceleration((right * noseDown - forward * rightDown) * strength);
     assistActivity |= StabilityAugmentation | AutoLevel;
 }
 
-void ZAVT_Helicopter::ApplyDriftDamper(const ZAVT_FlightConfig& config) {
+void ZAVT_Helicopter::ApplyDriftDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
+                                       const Vec3& velocity) {
     constexpr float LeastGain = 0.0001f;  // 1/s
-    const Vec3 velocity = rigid->LinearVelocity();
 
     const float fadeSpeed = config.HoverHoldMaxSpeed();
     const float slow01 = fadeSpeed > 0.0f ? 1.0f - std::min(1.0f, HorizontalLength(velocity) / fadeSpeed) : 1.0f;
@@ -74,22 +80,23 @@ void ZAVT_Helicopter::ApplyDriftDamper(const ZAVT_FlightConfig& config) {
     const float gain = slow01 * centred01 * config.HoverHold01() * config.HoverHoldStrength();
     if (!(gain > LeastGain)) return;
 
-    rigid->AddAcceleration(Vec3(velocity.x, 0.0f, velocity.z) * -gain);
+    body.AddAcceleration(Vec3(velocity.x, 0.0f, velocity.z) * -gain);
     assistActivity |= PositionHold;
 }
 
-void ZAVT_Helicopter::ApplyYawDamper(const ZAVT_FlightConfig& config, const Transform& frame) {
+void ZAVT_Helicopter::ApplyYawDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
+                                     const Transform& frame) {
     const float gain = HandsOff01(Pedal()) * config.HoverHold01() * config.HoverHoldYawStrength();
     if (!(gain > 0.0f)) return;
 
-    rigid->AddAngularAcceleration(frame.Up() * (-BodyAngularRates().y * gain));
+    body.AddAngularAcceleration(frame.Up() * (-BodyAngularRates().y * gain));
     assistActivity |= YawDamp;
 }
 
 // A critically damped spring that starts softly, growing with the square of the depth into the zone before the limit,
 // and stiffens beyond the limit itself. Turning about `axis` reduces a positive angle.
-void ZAVT_Helicopter::ApplyAttitudeLimit(const ZAVT_FlightConfig& config, float limitDeg, float angleDeg, float rate,
-                                         const Vec3& axis) {
+void ZAVT_Helicopter::ApplyAttitudeLimit(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
+                                         float limitDeg, float angleDeg, float rate, const Vec3& axis) {
     constexpr float LeastZoneDeg = 0.0001f;
     constexpr float OvershootStiffening = 3.0f;
 
@@ -103,7 +110,7 @@ void ZAVT_Helicopter::ApplyAttitudeLimit(const ZAVT_FlightConfig& config, float 
                             (depth * depth + OvershootStiffening * std::max(depth - 1.0f, 0.0f));
     const float damping = 2.0f * frequency * rate;
 
-    rigid->AddAngularAcceleration(axis * (config.AttitudeAssist01() * (std::copysign(restoring, angleDeg) - damping)));
+    body.AddAngularAcceleration(axis * (config.AttitudeAssist01() * (std::copysign(restoring, angleDeg) - damping)));
     assistActivity |= AttitudeLimit;
 }
 

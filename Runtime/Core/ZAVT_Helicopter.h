@@ -196,13 +196,16 @@ private:
 
     // Airframe dynamics
     void FixedDynamicsStep();
-    void ApplyDragAndDamping(const ZAVT_FlightConfig& config, const Transform& frame);
+    // Each stage takes the body and, where it needs them, the frame and the velocity (m/s, world) of the step.
+    void ApplyDragAndDamping(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Transform& frame,
+                             const Vec3& velocity);
     /// About the aircraft's own right and forward axes, in the world.
-    void ApplyAttitudeAssist(const ZAVT_FlightConfig& config, const Vec3& right, const Vec3& forward);
-    void ApplyDriftDamper(const ZAVT_FlightConfig& config);
-    void ApplyYawDamper(const ZAVT_FlightConfig& config, const Transform& frame);
-    void ApplyAttitudeLimit(const ZAVT_FlightConfig& config, float limitDeg, float angleDeg, float rate,
-                            const Vec3& axis);
+    void ApplyAttitudeAssist(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Vec3& right,
+                             const Vec3& forward);
+    void ApplyDriftDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Vec3& velocity);
+    void ApplyYawDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Transform& frame);
+    void ApplyAttitudeLimit(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, float limitDeg,
+                            float angleDeg, float rate, const Vec3& axis);
 
     Settings settings;
     Ref<GravenfoldGames::RigidBody> rigid;
