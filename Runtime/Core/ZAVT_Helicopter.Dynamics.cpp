@@ -39,15 +39,14 @@ void ZAVT_Helicopter::FixedDynamicsStep() {
     assistActivity = None;
     if (!(config.AttitudeAssist01() > LeastAssistShare)) return;
 
-    // The assist and the limits turn the aircraft about the same two axes, so each is worked out once.
-    const Vec3 right = frame.Right();
-    const Vec3 forward = frame.Forward();
-    ApplyAttitudeAssist(config, body, right, forward);
+    // The assist and the limits turn the aircraft about the same two axes.
+    const Axes& turned = AxesOf(frame.rotation);
+    ApplyAttitudeAssist(config, body, turned.right, turned.forward);
     assistActivity |= TorqueCompensation;  // the main rotor does that, by holding back its reaction
     ApplyDriftDamper(config, body, velocity);
-    ApplyYawDamper(config, body, frame);
-    ApplyAttitudeLimit(config, body, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, forward);
-    ApplyAttitudeLimit(config, body, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, right);
+    ApplyYawDamper(config, body, turned.up);
+    ApplyAttitudeLimit(config, body, config.MaxBankDeg(), RollAngle(), BodyAngularRates().z, turned.forward);
+    ApplyAttitudeLimit(config, body, config.MaxPitchDeg(), PitchAngle(), BodyAngularRates().x, turned.right);
 }
 
 void ZAVT_Helicopter::ApplyDragAndDamping(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
@@ -85,11 +84,11 @@ void ZAVT_Helicopter::ApplyDriftDamper(const ZAVT_FlightConfig& config, Gravenfo
 }
 
 void ZAVT_Helicopter::ApplyYawDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body,
-                                     const Transform& frame) {
+                                     const Vec3& up) {
     const float gain = HandsOff01(Pedal()) * config.HoverHold01() * config.HoverHoldYawStrength();
     if (!(gain > 0.0f)) return;
 
-    body.AddAngularAcceleration(frame.Up() * (-BodyAngularRates().y * gain));
+    body.AddAngularAcceleration(up * (-BodyAngularRates().y * gain));
     assistActivity |= YawDamp;
 }
 

@@ -1,18 +1,31 @@
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
+#include <cstring>
+
 #include "Platform/Base/Clock.h"
 #include "Platform/Physics/BoxCollider.h"
 
 namespace GravenfoldGames::ZAVT {
 
 float BankAngleOf(const Transform& frame) {
-    return std::atan2(-frame.Right().y, frame.Up().y) * RadToDeg;
+    return BankAngleOf(frame.Right(), frame.Up());
+}
+
+float BankAngleOf(const Vec3& right, const Vec3& up) {
+    return std::atan2(-right.y, up.y) * RadToDeg;
+}
+
+const ZAVT_Helicopter::Axes& ZAVT_Helicopter::AxesOf(const Quat& rotation) {
+    // The same bits turn the axes into the same bits, whatever they are: a -0 or a NaN is kept only for itself.
+    if (std::memcmp(&rotation, &axes.rotation, sizeof(Quat)) != 0) axes = Axes::Of(rotation);
+    return axes;
 }
 
 void ZAVT_Helicopter::RecomputeTelemetry() {
     if (!rigid) return;
     const Transform frame = Object().TrueWorldTransform();
-    const Vec3 forward = frame.Forward();
+    const Axes& turned = AxesOf(frame.rotation);
+    const Vec3& forward = turned.forward;
     const Vec3 velocity = rigid->LinearVelocity();
 
     telemetry.acceleration = hasAccelPrev ? (velocity - prevVelForAccel) / FixedStep() : Vec3(0.0f);
@@ -26,7 +39,7 @@ void ZAVT_Helicopter::RecomputeTelemetry() {
     telemetry.attitude = frame.rotation;
     telemetry.heading = HeadingOf(frame.rotation, forward);
     telemetry.pitchAngle = std::atan2(forward.y, HorizontalLength(forward)) * RadToDeg;
-    telemetry.rollAngle = BankAngleOf(frame);
+    telemetry.rollAngle = BankAngleOf(turned.right, turned.up);
     telemetry.bodyAngularRates = frame.InverseTransformDirection(rigid->AngularVelocity());
 
     telemetry.altitudeMSL = frame.position.y - settings.seaLevelY;

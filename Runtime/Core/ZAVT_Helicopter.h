@@ -194,6 +194,18 @@ private:
     /// From the centre of mass, with the object's true pose in the world.
     void ProbeGround(const Transform& frame);
 
+    /// The aircraft's own axes in the world, for one attitude.
+    struct Axes {
+        static Axes Of(const Quat& rotation) {
+            return {rotation, rotation * Axis::Right, rotation * Axis::Up, rotation * Axis::Forward};
+        }
+
+        Quat rotation;
+        Vec3 right, up, forward;
+    };
+    /// The dynamics and the telemetry of a step mostly see the same attitude, so its axes are kept until it changes.
+    const Axes& AxesOf(const Quat& rotation);
+
     // Airframe dynamics
     void FixedDynamicsStep();
     // Each stage takes the body and, where it needs them, the frame and the velocity (m/s, world) of the step.
@@ -203,7 +215,7 @@ private:
     void ApplyAttitudeAssist(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Vec3& right,
                              const Vec3& forward);
     void ApplyDriftDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Vec3& velocity);
-    void ApplyYawDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Transform& frame);
+    void ApplyYawDamper(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, const Vec3& up);
     void ApplyAttitudeLimit(const ZAVT_FlightConfig& config, GravenfoldGames::RigidBody& body, float limitDeg,
                             float angleDeg, float rate, const Vec3& axis);
 
@@ -219,6 +231,7 @@ private:
     bool dispatching = false;
     bool pruneScheduled = false;
 
+    Axes axes = Axes::Of(IdentityRotation);
     Telemetry telemetry;
     Vec3 prevVelForAccel{0.0f};  ///< m/s, when the telemetry was last taken
     bool hasAccelPrev = false;
@@ -232,5 +245,7 @@ private:
 
 /// The bank of a frame in degrees, positive with its right side down, and beyond ±90 when inverted.
 float BankAngleOf(const Transform& frame);
+/// The same, from the frame's right and up axes in the world.
+float BankAngleOf(const Vec3& right, const Vec3& up);
 
 }  // namespace GravenfoldGames::ZAVT

@@ -29,6 +29,32 @@ TEST_F(TelemetryTest, ReadsAttitudeAsAPilotWould) {
     }
 }
 
+TEST_F(TelemetryTest, ReadsTheAttitudeThatAModuleLeftAfterTheDynamics) {
+    /// Turns its aircraft after the hub's dynamics have read its attitude, as a respawn does.
+    class Turner final : public ZAVT_Module {
+    public:
+        int TickOrder() const override { return ZAVT_TickOrder::Damage; }
+        void OnFixedTick(float) override { Object().SetRotation(turn); }
+
+        Quat turn = IdentityRotation;
+    };
+
+    const struct {
+        Quat rotation;
+        float heading, pitch, roll;
+    } cases[] = {{Euler(0, 90, 0), 90, 0, 0}, {Euler(-30, 10, 0), 10, 30, 0}, {Euler(10, 5, -20), 5, -10, 20}};
+    TestAircraft craft(scene);
+    Turner& turner = craft.object.Add<Turner>();
+    craft.Launch();
+    Step();
+    for (const auto& [rotation, heading, pitch, roll] : cases) {
+        turner.turn = rotation;
+        Step();
+        EXPECT_THAT(Vec3(craft.heli.Heading(), craft.heli.PitchAngle(), craft.heli.RollAngle()),
+                    IsNear(Vec3(heading, pitch, roll), 1e-3f));
+    }
+}
+
 TEST_F(TelemetryTest, DescribesTheMotionBeforeTheLatestAdvance) {
     const ZAVT_Helicopter& heli = Hub({{0, 50, 0}, Euler(0, 90, 0)}, {.seaLevelY = -20});
     world.Start();
