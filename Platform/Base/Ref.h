@@ -14,22 +14,22 @@ class Lifeline {
 public:
     Lifeline() = default;
     Lifeline(const Lifeline& other) noexcept : record(other.record) {
-        if (record) ++record->holders;
+        if (IsSet()) ++record->holders;
     }
-    Lifeline(Lifeline&& other) noexcept : record(std::exchange(other.record, nullptr)) {}
+    Lifeline(Lifeline&& other) noexcept : record(std::exchange(other.record, &Unset)) {}
     Lifeline& operator=(Lifeline other) noexcept {
         std::swap(record, other.record);
         return *this;
     }
     ~Lifeline() {
-        if (record) Release();
+        if (IsSet()) Release();
     }
 
     static Lifeline Begin();
     void Cut() { record->alive = false; }
 
-    bool IsSet() const { return record != nullptr; }
-    bool IsAlive() const { return record && record->alive; }
+    bool IsSet() const { return record != &Unset; }
+    bool IsAlive() const { return record->alive; }
     bool operator==(const Lifeline&) const = default;
 
 private:
@@ -40,7 +40,11 @@ private:
 
     void Release() noexcept;
 
-    Record* record = nullptr;
+    /// The record of every empty lifeline, so that the test of a reference, which runs far more often than its copies,
+    /// is one look. It is never counted, cut or written.
+    static constinit inline Record Unset{.holders = 0, .alive = false};
+
+    Record* record = &Unset;
 };
 
 [[noreturn]] void ThrowNotLive();

@@ -32,6 +32,23 @@ TEST(RefTest, ADeadReferenceYieldsNothingButKeepsItsIdentity) {
     EXPECT_FALSE(first == Ref<Thing>());
 }
 
+TEST(RefTest, AnEmptyReferenceHasNoTargetHoweverItWasMade) {
+    struct Thing : Tracked {};
+    Thing thing;
+    Ref<Thing> given = thing;
+    const Ref<Thing> taken = std::move(given);
+    const Ref<Thing> empties[] = {Ref<Thing>(), nullptr, static_cast<Thing*>(nullptr), given};
+    for (const Ref<Thing>& empty : empties) {
+        EXPECT_FALSE(empty);
+        EXPECT_TRUE(empty.IsEmpty());
+        EXPECT_EQ(empty.Get(), nullptr);
+        EXPECT_THROW((void)*empty, std::logic_error);
+        EXPECT_TRUE(empty == Ref<Thing>());
+        EXPECT_FALSE(empty == taken);
+    }
+    EXPECT_EQ(taken.Get(), &thing);
+}
+
 TEST(EventTest, HandlersMayChangeTheListAndRaiseWhileItIsRaised) {
     Event<int> event;
     Tracked a, b, newcomers;
