@@ -96,7 +96,7 @@ void ZAVT_Helicopter::FlushPendingModuleChanges() {
 
 template <class Visitor>
 void ZAVT_Helicopter::Dispatch(Visitor visit) {
-    FlushPendingModuleChanges();
+    if (pruneScheduled || !pendingRemovals.empty() || !pendingAdds.empty()) FlushPendingModuleChanges();
     dispatching = true;
     const ScopeExit done([this] { dispatching = false; });
 
