@@ -62,8 +62,8 @@ Transform SceneObject::WorldTransform() const {
     return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform();
 }
 
-Transform SceneObject::TrueWorldTransform() const {
-    return parent ? parent->TrueWorldTransform() * local : local;
+Transform SceneObject::TrueWorldTransformBelowParent() const {
+    return parent->TrueWorldTransform() * local;
 }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {

@@ -73,7 +73,8 @@ public:
     // The pose as the simulation deals with it. None of this counts as a teleport.
 
     const Transform& TrueLocalTransform() const { return local; }
-    Transform TrueWorldTransform() const;
+    /// At the top of the tree, where bodies mostly stand, the true pose is the local one, read without a call.
+    Transform TrueWorldTransform() const { return parent ? TrueWorldTransformBelowParent() : local; }
     void SetSimulatedPose(const Vec3& position, const Quat& rotation);
 
     /// Holds until the true pose next changes.
@@ -156,6 +157,7 @@ private:
 
     [[noreturn]] void ThrowSecondComponent() const;
     void Adopt(std::unique_ptr<Component> component, int executionOrder, Component::Hooks hooks);
+    Transform TrueWorldTransformBelowParent() const;
     Transform InParentFrame(const Vec3& position, const Quat& rotation) const;
     void Teleported();
     void AnnounceMove();
