@@ -94,17 +94,11 @@ void SceneObject::SetPose(const Vec3& position, const Quat& rotation) {
     Teleported();
 }
 
-void SceneObject::SetSimulatedPose(const Vec3& position, const Quat& rotation) {
-    local = InParentFrame(position, rotation);
-    shownLocal.reset();
-}
-
 void SceneObject::SetShownPose(const Vec3& position, const Quat& rotation) {
     shownLocal = InParentFrame(position, rotation);
 }
 
-Transform SceneObject::InParentFrame(const Vec3& position, const Quat& rotation) const {
-    if (!parent) return {position, rotation, local.scale};
+Transform SceneObject::InParentFrameBelowParent(const Vec3& position, const Quat& rotation) const {
     const Transform frame = parent->WorldTransform();
     return {frame.InverseTransformPoint(position), Inverse(frame.rotation) * rotation, local.scale};
 }

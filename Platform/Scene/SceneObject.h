@@ -75,7 +75,10 @@ public:
     const Transform& TrueLocalTransform() const { return local; }
     /// At the top of the tree, where bodies mostly stand, the true pose is the local one, read without a call.
     Transform TrueWorldTransform() const { return parent ? TrueWorldTransformBelowParent() : local; }
-    void SetSimulatedPose(const Vec3& position, const Quat& rotation);
+    void SetSimulatedPose(const Vec3& position, const Quat& rotation) {
+        local = InParentFrame(position, rotation);
+        shownLocal.reset();
+    }
 
     /// Holds until the true pose next changes.
     void SetShownPose(const Vec3& position, const Quat& rotation);
@@ -158,7 +161,11 @@ private:
     [[noreturn]] void ThrowSecondComponent() const;
     void Adopt(std::unique_ptr<Component> component, int executionOrder, Component::Hooks hooks);
     Transform TrueWorldTransformBelowParent() const;
-    Transform InParentFrame(const Vec3& position, const Quat& rotation) const;
+    /// A world pose as the local one, with the scale kept. Bodies mostly stand at the top, where nothing changes.
+    Transform InParentFrame(const Vec3& position, const Quat& rotation) const {
+        return parent ? InParentFrameBelowParent(position, rotation) : Transform{position, rotation, local.scale};
+    }
+    Transform InParentFrameBelowParent(const Vec3& position, const Quat& rotation) const;
     void Teleported();
     void AnnounceMove();
 
