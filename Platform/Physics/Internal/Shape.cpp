@@ -2,10 +2,6 @@
 
 namespace GravenfoldGames::Detail {
 
-btDbvtVolume Shape::Bounds() const {
-    return btDbvtVolume::FromCE(world.getOrigin(), world.getBasis().absolute() * halfExtents);
-}
-
 std::optional<btScalar> Shape::RayDistance(const btVector3& origin, const btVector3& direction, btScalar length) const {
     const btVector3 start = (origin - world.getOrigin()) * world.getBasis();
     // Strictly between the two faces of every axis, the ray starts inside, and would enter the box behind its start

@@ -17,7 +17,10 @@ struct Body;
 struct Shape {
     explicit Shape(BoxCollider& owner) : collider(owner), layerBit(MaskOfLayer(owner.Layer())) {}
 
-    btDbvtVolume Bounds() const;
+    /// Asked of every moving shape each step, so it stands here where the broadphase can fold it into its own test.
+    btDbvtVolume Bounds() const {
+        return btDbvtVolume::FromCE(world.getOrigin(), world.getBasis().absolute() * halfExtents);
+    }
 
     /// The distance from the middle to the nearest face.
     btScalar Stoutness() const { return halfExtents[halfExtents.minAxis()]; }
