@@ -21,6 +21,9 @@ public:
     void Watch(Shape& a, Shape& b);
     void Forget(const Shape& shape);
 
+    /// Whether no pair is followed, so that `Solve` has nothing to look at.
+    bool Idle() const { return pairs.empty(); }
+
     /// Finds where solid shapes touch and changes their bodies' velocities so that they go no deeper.
     void Solve();
     void UpdateTriggers();

@@ -112,9 +112,18 @@ void Simulation::File(Shape& shape) {
 
 void Simulation::Advance() {
     Synchronise();
-    for (Body* body : awakeBodies) body->IntegrateVelocity();
-    contacts.Solve();
-    for (Body* body : awakeBodies) Move(*body);
+    if (contacts.Idle()) {
+        // Without a pair, the solver would change no velocity, and no body's step reads what another's changes. Each
+        // body is taken through in one go, while it is still in cache: a fleet pushes it out between two passes.
+        for (Body* body : awakeBodies) {
+            body->IntegrateVelocity();
+            Move(*body);
+        }
+    } else {
+        for (Body* body : awakeBodies) body->IntegrateVelocity();
+        contacts.Solve();
+        for (Body* body : awakeBodies) Move(*body);
+    }
     contacts.UpdateTriggers();
 
     contacts.ReportContacts();
