@@ -33,15 +33,16 @@ struct Shape {
                                            btScalar radius) const;
 
     BoxCollider& collider;
+    // What every step and every cast asks first lies together at the front.
     LayerMask layerBit;
+    bool isTrigger = false;
+    bool stale = false;    ///< waits to be read again from its collider
     Body* body = nullptr;  ///< none for scenery
     btTransform world = btTransform::getIdentity();
     btVector3 halfExtents{0, 0, 0};
     btTransform inBody = btTransform::getIdentity();  ///< in the body's principal frame
     btDbvtNode* leaf = nullptr;                       ///< its place in the broadphase
     std::uint64_t serial = 0;                         ///< gives pairs an order that no address can change
-    bool isTrigger = false;
-    bool stale = false;  ///< waits to be read again from its collider
 };
 
 }  // namespace GravenfoldGames::Detail
