@@ -4,12 +4,9 @@
 
 namespace GravenfoldGames::Detail {
 
-bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
+void Broadphase::File(Shape& shape, btDbvtVolume room, const btVector3& velocity) {
     constexpr btScalar Slack = 0.5;      // m on every side
     constexpr btScalar LookAhead = 0.3;  // s of travel
-
-    btDbvtVolume room = shape.Bounds();
-    if (shape.leaf && shape.leaf->volume.Contain(room)) return false;
 
     if (shape.body) {
         room.Expand({Slack, Slack, Slack});
@@ -26,7 +23,6 @@ bool Broadphase::Update(Shape& shape, const btVector3& velocity) {
     } else {
         shape.leaf = tree.insert(room, &shape);
     }
-    return true;
 }
 
 void Broadphase::Remove(Shape& shape) {

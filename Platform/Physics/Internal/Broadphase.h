@@ -20,7 +20,13 @@ public:
     explicit Broadphase(ChangeMap& changeMap) : changes(changeMap) {}
 
     /// Files a shape, or files it again if it has outgrown its room. Answers whether it did either.
-    bool Update(Shape& shape, const btVector3& velocity);
+    bool Update(Shape& shape, const btVector3& velocity) {
+        // Asked of every moving shape each step, and mostly answered here.
+        const btDbvtVolume bounds = shape.Bounds();
+        if (shape.leaf && shape.leaf->volume.Contain(bounds)) return false;
+        File(shape, bounds, velocity);
+        return true;
+    }
     void Remove(Shape& shape);
 
     /// Shapes that were added in the order of their places make a lopsided tree. This rebuilds it if it has doubled.
@@ -38,6 +44,8 @@ public:
     }
 
 private:
+    void File(Shape& shape, btDbvtVolume room, const btVector3& velocity);
+
     /// Below a node that meets the region. A child is asked before it is entered, since most of them miss.
     template <class Visitor>
     static void Descend(const btDbvtNode* node, const btDbvtVolume& region, Visitor& visit) {
