@@ -113,8 +113,9 @@ void Simulation::File(Shape& shape) {
 void Simulation::Advance() {
     Synchronise();
     if (contacts.Idle()) {
-        // Without a pair, the solver would change no velocity, and no body's step reads what another's changes. Each
-        // body is taken through in one go, while it is still in cache: a fleet pushes it out between two passes.
+        // Without a pair, the solver would change no velocity, and a body's velocity reads nothing that another body's
+        // move changes: the moves come out as in two passes. Each body is taken through in one go, while it is still
+        // in cache; a fleet would push it out between the passes.
         for (Body* body : awakeBodies) {
             body->IntegrateVelocity();
             Move(*body);
