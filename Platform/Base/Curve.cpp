@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -14,6 +13,11 @@ namespace {
 
 float Slope(const Curve::Key& from, const Curve::Key& to) {
     return to.time == from.time ? 0.0f : (to.value - from.value) / (to.time - from.time);
+}
+
+std::vector<Curve::Key> SortedByTime(std::vector<Curve::Key> keys) {
+    std::ranges::stable_sort(keys, {}, &Curve::Key::time);
+    return keys;
 }
 
 /// The time of sample `i` of `samples` even steps over 0..1.
@@ -44,8 +48,12 @@ float FirstTimeReaching01(float value, int samples, ValueAt valueAt) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Key> keysInAnyOrder) : keys(std::move(keysInAnyOrder)) {
-    std::ranges::stable_sort(keys, {}, &Key::time);
+Curve::Curve(std::vector<Key> keysInAnyOrder) : Curve(FromSorted(SortedByTime(std::move(keysInAnyOrder)))) {}
+
+Curve Curve::FromSorted(std::vector<Key> sortedKeys) {
+    Curve curve;
+    if (!sortedKeys.empty()) curve.keys = std::make_shared<const std::vector<Key>>(std::move(sortedKeys));
+    return curve;
 }
 
 Curve Curve::Line(float time0, float value0, float time1, float value1) {
@@ -57,9 +65,8 @@ Curve Curve::EaseInOut(float time0, float value0, float time1, float value1) {
 }
 
 Curve Curve::Smooth(std::vector<Key> keysInAnyOrder) {
-    Curve curve(std::move(keysInAnyOrder));
-    std::vector<Key>& sorted = curve.keys;
-    if (sorted.size() < 2) return curve;
+    std::vector<Key> sorted = SortedByTime(std::move(keysInAnyOrder));
+    if (sorted.size() < 2) return FromSorted(std::move(sorted));
 
     const std::size_t lastSegment = sorted.size() - 2;
     const auto slopeOf = [&](std::size_t segment) { return Slope(sorted[segment], sorted[segment + 1]); };
@@ -68,7 +75,7 @@ Curve Curve::Smooth(std::vector<Key> keysInAnyOrder) {
         const float mean = 0.5f * (slopeOf(i == 0 ? 0 : i - 1) + slopeOf(std::min(i, lastSegment)));
         sorted[i].inTangent = sorted[i].outTangent = mean;
     }
-    return curve;
+    return FromSorted(std::move(sorted));
 }
 
 float Curve::FirstTimeReaching01(float value, int samples) const {
@@ -76,8 +83,7 @@ float Curve::FirstTimeReaching01(float value, int samples) const {
                                                 [&](int i) { return Evaluate(SampleTime(i, samples)); });
 }
 
-SampledCurve01::SampledCurve01(const Curve& curve, int count)
-    : keys(curve.Keys().begin(), curve.Keys().end()), samples(count) {
+SampledCurve01::SampledCurve01(const Curve& curve, int count) : source(curve), samples(count) {
     if (count < 1 || count > MaxSamples) throw std::invalid_argument("A curve is sampled 1 to 64 times.");
     for (int i = 0; i <= samples; ++i) values[i] = curve.Evaluate(SampleTime(i, samples));
 
@@ -86,12 +92,6 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count)
         highest[i] = std::max(highest[i - 1], values[i]);
         searchable = searchable && !std::isnan(values[i]);
     }
-}
-
-bool SampledCurve01::IsOf(const Curve& curve, int count) const {
-    // Bit for bit: keys that compare equal as numbers, such as 0 and -0, need not give equal samples.
-    const auto sameBits = [](const Curve::Key& a, const Curve::Key& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    return count == samples && std::ranges::equal(curve.Keys(), keys, sameBits);
 }
 
 float SampledCurve01::FirstTimeReaching(float value) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace GravenfoldGames {
 
-/// A keyframed function: cubic Hermite between its keys and flat beyond the first and the last.
+/// A keyframed function: cubic Hermite between its keys and flat beyond the first and the last. Its keys are fixed
+/// when it is made, and its copies share them, so that whether two curves have the very same keys is one comparison.
 class Curve {
 public:
     struct Key {
@@ -27,15 +29,21 @@ public:
     /// Through the given keys without a kink: each tangent becomes the mean of the slopes on either side of its key.
     static Curve Smooth(std::vector<Key> keysInAnyOrder);
 
-    std::span<const Key> Keys() const { return keys; }
+    std::span<const Key> Keys() const { return keys ? std::span<const Key>(*keys) : std::span<const Key>(); }
+
+    /// Whether both were made from the same keys, one being the other or a copy of it. Curves made apart from equal
+    /// keys do not count, and nor do the same curve's keys before and after it is assigned anew.
+    bool SharesKeysWith(const Curve& other) const { return keys == other.keys; }
 
     /// 0 for a curve without keys.
     float Evaluate(float time) const {
-        if (keys.empty()) return 0.0f;
-        if (!(time > keys.front().time)) return keys.front().value;
-        if (time >= keys.back().time) return keys.back().value;
+        if (!keys) return 0.0f;
+        const Key& first = keys->front();
+        const Key& last = keys->back();
+        if (!(time > first.time)) return first.value;
+        if (time >= last.time) return last.value;
 
-        const Key* next = &keys[1];
+        const Key* next = &first + 1;
         while (next->time <= time) ++next;
         return Between(next[-1], *next, time);
     }
@@ -45,6 +53,8 @@ public:
     float FirstTimeReaching01(float value, int samples) const;
 
 private:
+    static Curve FromSorted(std::vector<Key> sortedKeys);
+
     static float Between(const Key& from, const Key& to, float time) {
         const float span = to.time - from.time;
         const float rise = to.value - from.value;
@@ -55,7 +65,7 @@ private:
                t * (leave + t * (3.0f * rise - 2.0f * leave - arrive + t * (leave + arrive - 2.0f * rise)));
     }
 
-    std::vector<Key> keys;
+    std::shared_ptr<const std::vector<Key>> keys;  ///< sorted by time; none rather than an empty list
 };
 
 /// A curve's values at even steps over 0..1, taken once, so that finding where it first reaches a value does not
@@ -67,13 +77,13 @@ public:
     SampledCurve01() = default;
     SampledCurve01(const Curve& curve, int samples);  ///< at most `MaxSamples`
 
-    /// Whether this was taken from a curve with exactly these keys, at that many samples.
-    bool IsOf(const Curve& curve, int samples) const;
+    /// Whether this was taken from that curve's keys (see `Curve::SharesKeysWith`), at that many samples.
+    bool IsOf(const Curve& curve, int count) const { return count == samples && curve.SharesKeysWith(source); }
 
     float FirstTimeReaching(float value) const;
 
 private:
-    std::vector<Curve::Key> keys;
+    Curve source;
     std::array<float, MaxSamples + 1> values{};
     std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
     int samples = 0;

@@ -164,6 +164,25 @@ TEST(CurveTest, ASampledCurveKnowsTheCurveItCameFrom) {
     EXPECT_THROW(SampledCurve01(Curve(), 65), std::invalid_argument);
 }
 
+TEST(CurveTest, ASampledCurveIsOfItsCurvesCopiesUntilTheyAreAssignedAnew) {
+    Curve curve = Curve::Line(0, 0, 1, 1);
+    const SampledCurve01 sampled(curve, 64);
+    Curve copy = curve;
+    Curve moved = curve;
+    const Curve movedTo = std::move(moved);
+    const Curve* const sameKeys[] = {&curve, &copy, &movedTo};
+    for (const Curve* same : sameKeys) EXPECT_TRUE(sampled.IsOf(*same, 64));
+
+    copy = Curve::Line(0, 0, 1, 0.5f);
+    EXPECT_FALSE(sampled.IsOf(copy, 64));
+    EXPECT_TRUE(sampled.IsOf(curve, 64));
+    EXPECT_FLOAT_EQ(SampledCurve01(copy, 64).FirstTimeReaching(0.25f), 0.5f);
+
+    curve = std::move(copy);
+    EXPECT_FALSE(sampled.IsOf(curve, 64));
+    EXPECT_EQ(curve.Evaluate(1), 0.5f);
+}
+
 TEST(RotationTest, TurnsInTheSensesAndTheOrderOfOurSpace) {
     EXPECT_THAT(Euler(90, 0, 0) * Axis::Forward, IsNear(Axis::Down));
     EXPECT_THAT(Euler(0, 90, 0) * Axis::Forward, IsNear(Axis::Right));
