@@ -40,9 +40,14 @@ TEST_F(RotorTest, TheHintFollowsANewCollectiveCurve) {
 
     // Full authority lifts 1.6 times the weight, so hovering takes a thrust fraction of 0.625: at 0.625 / 0.8 of the
     // lever's travel on the new curve.
+    const Curve straight = craft.config.collectiveThrustCurve;
     craft.config.collectiveThrustCurve = Curve::Line(0, 0, 1, 0.8f);
     StepFromRest();
     EXPECT_NEAR(heli.HoverCollectiveHint(), 2 * 0.78125f - 1, 1e-5f);
+
+    craft.config.collectiveThrustCurve = straight;
+    StepFromRest();
+    EXPECT_FLOAT_EQ(heli.HoverCollectiveHint(), 0.25f);
 }
 
 TEST_F(RotorTest, AStoppedRotorDoesNothing) {
