@@ -75,6 +75,8 @@ public:
     const Transform& TrueLocalTransform() const { return local; }
     /// At the top of the tree, where bodies mostly stand, the true pose is the local one, read without a call.
     Transform TrueWorldTransform() const { return parent ? TrueWorldTransformBelowParent() : local; }
+    /// Its rotation alone, to the last bit, for a caller that needs no position.
+    Quat TrueWorldRotation() const { return parent ? parent->TrueWorldRotation() * local.rotation : local.rotation; }
     void SetSimulatedPose(const Vec3& position, const Quat& rotation) {
         local = InParentFrame(position, rotation);
         shownLocal.reset();

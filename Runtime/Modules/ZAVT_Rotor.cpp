@@ -24,21 +24,26 @@ void ZAVT_Rotor::OnFixedTick(float fixedDt) {
     const ZAVT_FlightConfig& config = *heli.FlightConfig();
 
     rpm01 = Clamp01(heli.EngineRpm01Command());
-    const Transform frame = Object().TrueWorldTransform();
-    const Step step{heli, config, *heli.RigidBody(), frame, frame.Up(), config.ThrustVsRpmCurve().Evaluate(rpm01)};
+    const float authority = config.ThrustVsRpmCurve().Evaluate(rpm01);
+    const auto stepAt = [&](const Quat& rotation) {
+        return Step{heli, config, *heli.RigidBody(), rotation, rotation * Axis::Up, authority};
+    };
 
     if (settings.rotorRole == ZAVT_RotorRole::Main) {
         heli.rotors.mainRpm = settings.governedRpm * rpm01;
         heli.rotors.rpmNormalized = rpm01;
-        ApplyMainRotor(step, fixedDt);
+        const Transform frame = Object().TrueWorldTransform();
+        ApplyMainRotor(stepAt(frame.rotation), frame.position, fixedDt);
     } else {
         heli.rotors.tailRpm = settings.governedRpm * rpm01;
-        ApplyTailRotor(step);
+        // It only turns the aircraft and pushes it sideways, along its own axes: where it sits does not matter.
+        ApplyTailRotor(stepAt(Object().TrueWorldRotation()));
     }
 }
 
-void ZAVT_Rotor::ApplyMainRotor(const Step& step, float fixedDt) {
-    const Vec3 thrustPoint = ThrustPoint(step);
+/// `position` is the rotor object's own, in the world.
+void ZAVT_Rotor::ApplyMainRotor(const Step& step, const Vec3& position, float fixedDt) {
+    const Vec3 thrustPoint = ThrustPoint(step, position);
 
     TiltDisc(step, fixedDt);
     const float groundEffect = step.heli.rotors.groundEffectFactor = ComputeGroundEffect(step, thrustPoint);
@@ -51,11 +56,11 @@ void ZAVT_Rotor::ApplyMainRotor(const Step& step, float fixedDt) {
     ApplyReactionTorque(step);
 }
 
-Vec3 ZAVT_Rotor::ThrustPoint(const Step& step) const {
+Vec3 ZAVT_Rotor::ThrustPoint(const Step& step, const Vec3& position) const {
     const SceneObject* hub = settings.hub.Get();
     if (!hub) return step.body.WorldCenterOfMass();
-    // Mostly the rotor's own object, whose pose the step already holds.
-    return hub == &Object() ? step.frame.position : hub->Position();
+    // Mostly the rotor's own object, whose position the caller already holds.
+    return hub == &Object() ? position : hub->Position();
 }
 
 void ZAVT_Rotor::TiltDisc(const Step& step, float fixedDt) {
@@ -91,15 +96,15 @@ void ZAVT_Rotor::ApplyThrust(const Step& step, const Vec3& thrustPoint, float fu
     const float thrust01 = step.config.CollectiveThrustCurve().Evaluate((step.heli.Collective() + 1.0f) * 0.5f);
     const Quat tilt =
         AngleAboutUnitAxis(discTiltDeg.x, Axis::Right) * AngleAboutUnitAxis(-discTiltDeg.y, Axis::Forward);
-    const Vec3 discAxis = step.frame.TransformDirection(tilt * Axis::Up);
+    const Vec3 discAxis = step.rotation * (tilt * Axis::Up);
     step.body.AddForceAtPoint(discAxis * (thrust01 * fullLeverToWeight * WeightOf(step.body)), thrustPoint);
 }
 
 // This is the realistic share of the cyclic. At the arcade end it is nothing, and the hub's attitude assist steers.
 void ZAVT_Rotor::ApplyCyclic(const Step& step) {
     const Vec2 cyclic = step.heli.Cyclic() * (step.config.RawCyclicScale() * step.authority * DegToRad);
-    step.body.AddAngularAcceleration(step.frame.Right() * (cyclic.y * step.config.CyclicPitchAccel()) -
-                                     step.frame.Forward() * (cyclic.x * step.config.CyclicRollAccel()));
+    step.body.AddAngularAcceleration(step.rotation * Axis::Right * (cyclic.y * step.config.CyclicPitchAccel()) -
+                                     step.rotation * Axis::Forward * (cyclic.x * step.config.CyclicRollAccel()));
 }
 
 void ZAVT_Rotor::PublishHoverHint(const Step& step, float fullLeverToWeight) {
@@ -135,7 +140,7 @@ void ZAVT_Rotor::ApplyTailRotor(const Step& step) {
     step.body.AddAngularAcceleration(step.shaft * (yaw * DegToRad));
 
     if (const float tendency = step.config.TranslatingTendency(); tendency > 0.0f) {
-        step.body.AddForce(step.frame.Right() *
+        step.body.AddForce(step.rotation * Axis::Right *
                            (WeightOf(step.body) * tendency * FullTendencyToWeight * step.authority));
     }
 }

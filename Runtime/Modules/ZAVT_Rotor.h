@@ -42,13 +42,13 @@ private:
         ZAVT_Helicopter& heli;
         const ZAVT_FlightConfig& config;
         RigidBody& body;
-        const Transform& frame;  ///< of the rotor's object
-        Vec3 shaft;              ///< the up axis of that frame, about which the rotor turns and the yaw acts
-        float authority;         ///< 0..1, what the rotor can do at its present speed
+        Quat rotation;    ///< of the rotor's object, in the world
+        Vec3 shaft;       ///< the up axis of that object, about which the rotor turns and the yaw acts
+        float authority;  ///< 0..1, what the rotor can do at its present speed
     };
 
-    void ApplyMainRotor(const Step& step, float fixedDt);
-    Vec3 ThrustPoint(const Step& step) const;
+    void ApplyMainRotor(const Step& step, const Vec3& position, float fixedDt);
+    Vec3 ThrustPoint(const Step& step, const Vec3& position) const;
     void TiltDisc(const Step& step, float fixedDt);
     float ComputeGroundEffect(const Step& step, const Vec3& thrustPoint) const;
     static float ComputeEtl(const Step& step);
