@@ -76,6 +76,23 @@ TEST_F(RotorTest, CyclicAndPedalsTurnItTheRightWay) {
     EXPECT_THAT(heli.DiscTilt(), IsNear(Vec2(-4, 8) * (1 - std::exp(-6 * 0.02f))));
 }
 
+TEST_F(RotorTest, TheTailRotorWorksAlongItsOwnAxesInTheWorld) {
+    // Laid on its side, its shaft points to the aircraft's left and its right axis up; the aircraft faces to the
+    // right, which turns its left to the world's forward.
+    craft.tailRotor.Object().SetLocalRotation(AngleAboutUnitAxis(90, Axis::Forward));
+    craft.config.translatingTendency = 0.5f;
+    craft.Launch();
+    craft.input.SetCommandCollective(-1);
+    craft.input.SetCommandPedal(0.2f);
+    craft.object.SetRotation(AngleAboutUnitAxis(90, Axis::Up));
+    craft.body.SetLinearVelocity(Vec3(0));
+    craft.body.SetAngularVelocity(Vec3(0));
+    Step();
+
+    EXPECT_THAT(AngularDegPerS2(), IsNear(Vec3(0, 0, 0.2f * 45), 1e-3f));
+    EXPECT_THAT(LiftInG(), IsNear(Vec3(0, 0.5f * 0.02f, 0)));
+}
+
 TEST_F(RotorTest, TheDiscTakesUpANewResponseInTheNextStep) {
     craft.Launch();
     craft.input.SetCommandCyclic({1, 0});  // the disc leans 8 degrees to the right, at the response's pace
