@@ -97,11 +97,14 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count) : source(curve), s
 float SampledCurve01::FirstTimeReaching(float value) const {
     if (!searchable) return GravenfoldGames::FirstTimeReaching01(value, samples, [&](int i) { return values[i]; });
 
-    // The first sample that reaches the value is the one at which the highest value so far first does.
-    const auto highestFrom1 = std::span(highest).subspan(1, samples);
-    if (!(highestFrom1.back() >= value)) return 1.0f;
-    const auto found = std::ranges::partition_point(highestFrom1, [value](float high) { return high < value; });
-    const int i = 1 + static_cast<int>(found - highestFrom1.begin());
+    // The first sample that reaches the value is the one at which the highest value so far first does. The highest
+    // values never fall, so that is the one sample that reaches it after one that does not, found from wherever the
+    // walk starts. Values asked one after the other are mostly near, so it starts where the last one was found.
+    if (!(highest[samples] >= value)) return 1.0f;
+    int i = std::clamp(lastFound, 1, samples);
+    while (i > 1 && highest[i - 1] >= value) --i;
+    while (highest[i] < value) ++i;
+    lastFound = i;
     return TimeReachingBetween(values[i - 1], values[i], value, i, samples);
 }
 

@@ -87,7 +87,8 @@ private:
     std::array<float, MaxSamples + 1> values{};
     std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
     int samples = 0;
-    bool searchable = true;  ///< no value is NaN, so the highest ones can be searched by halves
+    mutable int lastFound = 1;  ///< where the last search ended; a place to start, on which no answer depends
+    bool searchable = true;     ///< no value is NaN, so the highest ones never fall and can be walked
 };
 
 }  // namespace GravenfoldGames

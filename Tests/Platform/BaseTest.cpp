@@ -155,6 +155,17 @@ TEST(CurveTest, ASampledCurveFindsTimesAsTheCurveDoesToTheLastBit) {
     EXPECT_EQ(SampledCurve01(Curve::Line(0, 0, 1, 0.5f), 64).FirstTimeReaching(0.7f), 1);
 }
 
+TEST(CurveTest, ASampledCurveFindsTimesInAnyOrderOfAsking) {
+    // Plateaus and a dip, so that the first time to reach a value lies far from where the last one was found.
+    const Curve steps({{0, 0}, {0.2f, 0.5f}, {0.4f, 0.5f}, {0.6f, 0.2f}, {0.8f, 0.9f}, {1, 1}});
+    const SampledCurve01 sampled(steps, 64);
+    for (const float value : {0.95f, 0.1f, 0.9f, 0.5f, 0.49f, 0.51f, 0.0f, 1.0f, 0.3f, 0.31f, 0.29f, 0.6f, 0.05f}) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(sampled.FirstTimeReaching(value)),
+                  std::bit_cast<std::uint32_t>(steps.FirstTimeReaching01(value, 64)))
+            << value;
+    }
+}
+
 TEST(CurveTest, ASampledCurveKnowsTheCurveItCameFrom) {
     const SampledCurve01 sampled(Curve::Line(0, 0, 1, 1), 64);
     EXPECT_FALSE(sampled.IsOf(Curve::Line(0, 0, 1, 1), 32));
