@@ -41,10 +41,6 @@ void SceneObject::SetParent(SceneObject* newParent) {
     scene.SpreadActivity(*this);
 }
 
-bool SceneObject::IsWithin(const SceneObject& root) const {
-    return this == &root || (parent && parent->IsWithin(root));
-}
-
 SceneObject* SceneObject::FindDescendant(std::string_view wanted) const {
     for (SceneObject* child : children) {
         if (SceneObject* found = child->name == wanted ? child : child->FindDescendant(wanted)) return found;

@@ -49,8 +49,13 @@ public:
     /// Keeps the local pose. Null makes it a top-level object; an object below this one throws.
     void SetParent(SceneObject* newParent);
 
-    /// Whether this is `root` or lies below it.
-    bool IsWithin(const SceneObject& root) const;
+    /// Whether this is `root` or lies below it. Asked of colliders in every probe of the ground, so it is inline.
+    bool IsWithin(const SceneObject& root) const {
+        for (const SceneObject* object = this; object; object = object->parent) {
+            if (object == &root) return true;
+        }
+        return false;
+    }
 
     /// The first object of that name below this one, depth first, active or not.
     SceneObject* FindDescendant(std::string_view wanted) const;

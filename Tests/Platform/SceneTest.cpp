@@ -155,6 +155,32 @@ TEST_F(SceneTest, PosesComposeThroughParents) {
     EXPECT_NEAR(HeadingOf(child.LocalTransform().rotation), 270, 1e-3f);
 }
 
+TEST_F(SceneTest, AnObjectIsWithinItselfAndEveryObjectAboveIt) {
+    SceneObject& root = scene.CreateObject("root");
+    SceneObject& mid = root.CreateChild("mid");
+    SceneObject& leaf = mid.CreateChild("leaf");
+    SceneObject& sibling = root.CreateChild("sibling");
+    SceneObject& other = scene.CreateObject("other");
+
+    const auto expectWithin = [](const std::string& when,
+                                 std::initializer_list<std::tuple<SceneObject*, SceneObject*, bool>> cases) {
+        for (const auto& [object, above, within] : cases) {
+            EXPECT_EQ(object->IsWithin(*above), within) << object->Name() << " in " << above->Name() << ", " << when;
+        }
+    };
+    expectWithin("at first", {{&leaf, &leaf, true},
+                              {&leaf, &mid, true},
+                              {&leaf, &root, true},
+                              {&root, &leaf, false},
+                              {&sibling, &mid, false},
+                              {&leaf, &sibling, false},
+                              {&leaf, &other, false},
+                              {&other, &root, false}});
+
+    mid.SetParent(&other);
+    expectWithin("moved below another", {{&leaf, &other, true}, {&leaf, &root, false}, {&sibling, &root, true}});
+}
+
 using State = RoutineProgress::State;
 
 Routine Count(std::string& journal, int steps, bool thenFail = false) {
