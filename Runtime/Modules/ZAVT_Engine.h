@@ -46,7 +46,8 @@ private:
     void TickShutdown(const ZAVT_FlightConfig& config, float fixedDt);
     void PublishTelemetry();
 
-    Settings settings;
+    // What every step reads and writes comes first, beside the module's base that the step reads too; the settings
+    // and their events are touched only on a start or a stop.
     ZAVT_EngineState state = ZAVT_EngineState::Off;
     float driveRpm01 = 0.0f;
     float torque01 = 0.0f;
@@ -56,6 +57,8 @@ private:
     float shutdownTimer = 0.0f;  ///< s since the stop
     float driveRpmAtShutdown = 0.0f;
     float cooldownRemaining = 0.0f;  ///< s
+
+    Settings settings;
 };
 
 }  // namespace GravenfoldGames::ZAVT
