@@ -42,11 +42,14 @@ private:
     void Crash(float impactSpeed);
     void SetCrashBehavioursEnabled(bool on);
 
-    Settings settings;
+    // Every step reads the state, so it comes first, beside the module's base; the settings matter only once there
+    // are impacts or a crash, and the spawn pose only on a respawn.
     ZAVT_DamageState state = ZAVT_DamageState::Normal;
+    float crashTimer = 0.0f;  ///< s
+
+    Settings settings;
     Vec3 spawnPosition{0.0f};
     Quat spawnRotation = IdentityRotation;
-    float crashTimer = 0.0f;  ///< s
 };
 
 }  // namespace GravenfoldGames::ZAVT
