@@ -69,19 +69,21 @@ private:
     /// All the colliders near it, in the order of the walk; nothing if it keeps none.
     std::optional<std::span<const Detail::Shape* const>> Kept() const;
 
+    // Every path reads these, and the first few kept colliders after them, so they lie together at the front. What
+    // it watches is read only once the world has changed, and the rest only when it is gathered anew.
     const Detail::Simulation* gatheredIn = nullptr;  ///< none while nothing is kept
+    bool crowded = false;                            ///< found more than it keeps, so paths walk the trees
+    std::size_t keptCount = 0;
+    std::uint64_t changesSeen = 0;                   ///< in the whole world, when it was last found to hold
     Box region;                                      ///< where the walk ran
     Box lastLine;                                    ///< the region of the line asked for before
+    std::array<const Detail::Shape*, MaxKept> kept;  ///< the first `keptCount`, in the order of the walk
 
     std::array<std::uint32_t, MaxWatched> watched;  ///< the first `watchedCount`: the changes noted under `region`
     std::size_t watchedCount = 0;
     std::uint64_t epoch = 0;  ///< of the world's changes, and the sum of those watched, when it was gathered
     std::uint64_t sum = 0;
-    std::uint64_t changesSeen = 0;  ///< in the whole world, when it was last found to hold
 
-    std::array<const Detail::Shape*, MaxKept> kept;  ///< the first `keptCount`, in the order of the walk
-    std::size_t keptCount = 0;
-    bool crowded = false;  ///< found more than it keeps, so paths walk the trees
     std::uint64_t gatherings = 0;
 };
 
