@@ -166,6 +166,19 @@ TEST(CurveTest, ASampledCurveFindsTimesInAnyOrderOfAsking) {
     }
 }
 
+TEST(CurveTest, ASampledCurveAssignedAnewReachesWhatTheNewCurveReaches) {
+    // The lines top out at 0.5 and 1, so 0.7 lies beyond the first and is reached at 0.7 along the second.
+    SampledCurve01 sampled(Curve::Line(0, 0, 1, 1), 64);
+    const struct {
+        float top;
+        float timeReaching07;
+    } cases[] = {{0.5f, 1.0f}, {1.0f, 0.7f}, {0.5f, 1.0f}};
+    for (const auto& [top, timeReaching07] : cases) {
+        sampled = SampledCurve01(Curve::Line(0, 0, 1, top), 64);
+        EXPECT_NEAR(sampled.FirstTimeReaching(0.7f), timeReaching07, 1e-6f) << "up to " << top;
+    }
+}
+
 TEST(CurveTest, ASampledCurveKnowsTheCurveItCameFrom) {
     const SampledCurve01 sampled(Curve::Line(0, 0, 1, 1), 64);
     EXPECT_FALSE(sampled.IsOf(Curve::Line(0, 0, 1, 1), 32));
