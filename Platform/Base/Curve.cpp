@@ -92,7 +92,6 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count) : source(curve), s
         highest[i] = std::max(highest[i - 1], values[i]);
         searchable = searchable && !std::isnan(values[i]);
     }
-    peak = highest[samples];
 }
 
 float SampledCurve01::FirstTimeReaching(float value) const {
@@ -101,7 +100,7 @@ float SampledCurve01::FirstTimeReaching(float value) const {
     // The first sample that reaches the value is the one at which the highest value so far first does. The highest
     // values never fall, so that is the one sample that reaches it after one that does not, found from wherever the
     // walk starts. Values asked one after the other are mostly near, so it starts where the last one was found.
-    if (!(peak >= value)) return 1.0f;
+    if (!(highest[samples] >= value)) return 1.0f;
     int i = std::clamp(lastFound, 1, samples);
     while (i > 1 && highest[i - 1] >= value) --i;
     while (highest[i] < value) ++i;

@@ -83,15 +83,12 @@ public:
     float FirstTimeReaching(float value) const;
 
 private:
-    // Every search reads all of these but only a few of the samples, so they lie together ahead of the tables.
     Curve source;
+    std::array<float, MaxSamples + 1> values{};
+    std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
     int samples = 0;
     mutable int lastFound = 1;  ///< where the last search ended; a place to start, on which no answer depends
     bool searchable = true;     ///< no value is NaN, so the highest ones never fall and can be walked
-    float peak = 0.0f;          ///< the last of `highest`, which decides whether a value is reached at all
-
-    std::array<float, MaxSamples + 1> values{};
-    std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
 };
 
 }  // namespace GravenfoldGames
