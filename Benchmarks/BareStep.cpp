@@ -1,5 +1,7 @@
 #include <deque>
+#include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -16,6 +18,26 @@ btVector3 ToBullet(const Vec3& v) {
 btTransform At(const Vec3& position) {
     return btTransform(btQuaternion::getIdentity(), ToBullet(position));
 }
+
+/// Bullet's solver, which passes over a group with nothing to solve. For such a group the stock one copies every body
+/// into a pool of its own and back, only to add the forces and torques to the velocities, which is all that is done
+/// here; no body of the yardstick has a gyroscopic term, which it would add as well.
+class SolverForLoneBodies final : public btSequentialImpulseConstraintSolver {
+public:
+    btScalar solveGroup(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds, int manifoldCount,
+                        btTypedConstraint** constraints, int constraintCount, const btContactSolverInfo& info,
+                        btIDebugDraw* debugDrawer, btDispatcher* dispatcher) override {
+        if (manifoldCount > 0 || constraintCount > 0) {
+            return btSequentialImpulseConstraintSolver::solveGroup(bodies, bodyCount, manifolds, manifoldCount,
+                                                                   constraints, constraintCount, info, debugDrawer,
+                                                                   dispatcher);
+        }
+        for (int i = 0; i < bodyCount; ++i) {
+            if (btRigidBody* body = btRigidBody::upcast(bodies[i])) body->integrateVelocities(info.m_timeStep);
+        }
+        return 0;
+    }
+};
 
 enum class Setup {
     Defaults,
@@ -41,6 +63,19 @@ bool IsOnStation(const btRigidBody& body) {
            (body.getLinearVelocity() - ToBullet(Formation::Velocity)).length() < 3;
 }
 
+/// The lift and the weight cancel, so a world that let no force act would keep its station as well. One more step
+/// without the lift tells: every box must lose the climb that gravity takes in a step.
+bool FallsWithoutLift(btDiscreteDynamicsWorld& world, const std::deque<btRigidBody>& bodies) {
+    std::vector<btScalar> climbs;
+    for (const btRigidBody& body : bodies) climbs.push_back(body.getLinearVelocity().y());
+    world.stepSimulation(FixedStep(), 0);
+    const btScalar loss = -world.getGravity().y() * FixedStep();  // m/s
+    for (std::size_t i = 0; const btRigidBody& body : bodies) {
+        if (std::abs(climbs[i++] - loss - body.getLinearVelocity().y()) > 1e-9) return false;
+    }
+    return true;
+}
+
 /// The formation's boxes in Bullet's ready-made world, each held up by one force.
 void StepBoxes(benchmark::State& state, Setup setup) {
     const auto count = static_cast<int>(state.range(0));
@@ -56,7 +91,9 @@ void StepBoxes(benchmark::State& state, Setup setup) {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher(&configuration);
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    btSequentialImpulseConstraintSolver stockSolver;
+    SolverForLoneBodies solverForLoneBodies;
+    btConstraintSolver& solver = tuned ? static_cast<btConstraintSolver&>(solverForLoneBodies) : stockSolver;
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
     world.setGravity({0, -9.81, 0});
     ground.setWorldTransform(At({0, -5, 0}));
@@ -68,6 +105,8 @@ void StepBoxes(benchmark::State& state, Setup setup) {
         broadphase.setVelocityPrediction(4);
         // Only the ground is left out of the update: every box is awake.
         world.setForceUpdateAllAabbs(false);
+        // The whole world is one group for the solver, and that group has nothing to solve.
+        world.getSimulationIslandManager()->setSplitIslands(false);
     }
     for (int i = 0; i < count; ++i) {
         btRigidBody& body = bodies.emplace_back(Formation::Mass, nullptr, &box, inertia);
@@ -88,7 +127,10 @@ void StepBoxes(benchmark::State& state, Setup setup) {
         for (btRigidBody& body : bodies) body.applyCentralForce(lift);
         world.stepSimulation(FixedStep(), 0);
     }
-    if (!std::ranges::all_of(bodies, IsOnStation)) state.SkipWithError("a box is asleep, unfiled or off its station");
+    if (!std::ranges::all_of(bodies, IsOnStation))
+        state.SkipWithError("a box is asleep, unfiled or off its station");
+    else if (!FallsWithoutLift(world, bodies))
+        state.SkipWithError("a box does not fall when its lift is taken away");
 }
 
 /// The yardstick.
