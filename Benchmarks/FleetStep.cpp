@@ -91,7 +91,7 @@ void FleetStep(benchmark::State& state) {
         for (auto _ : state) step();
     });
     state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["bytesPerAircraft"] = fleetBytes / count;
+    state.counters["KiBPerAircraft"] = fleetBytes / 1024 / count;
     if (!fleet.IsOnStation()) state.SkipWithError("the fleet left its station");
 }
 
