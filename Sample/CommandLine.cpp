@@ -62,12 +62,20 @@ std::string WhyNoDirectoryAt(const std::string& path) {
     namespace fs = std::filesystem;
     if (path.empty()) return "an empty name is no directory";
     for (fs::path part = fs::absolute(path);; part = part.parent_path()) {
+        const bool whole = part == fs::absolute(path);
         std::error_code trouble;
         const fs::file_status status = fs::status(part, trouble);
-        if (status.type() == fs::file_type::not_found) continue;
+        if (status.type() == fs::file_type::not_found) {
+            // A link to nothing looks missing, yet it holds the name, so no directory can be made there.
+            if (!fs::is_symlink(fs::symlink_status(part, trouble))) continue;
+            const std::string link =
+                fmt::format("a link to {}, and nothing is there", fs::read_symlink(part, trouble).string());
+            if (whole) return fmt::format("{} is {}", path, link);
+            return fmt::format("{} cannot be made, as {} is {}", path, part.string(), link);
+        }
         if (!fs::status_known(status)) return fmt::format("{} cannot be reached: {}", path, trouble.message());
         if (fs::is_directory(status)) return "";
-        if (part == fs::absolute(path)) return path + " is not a directory";
+        if (whole) return path + " is not a directory";
         return fmt::format("{} cannot be made, as {} is not a directory", path, part.string());
     }
 }

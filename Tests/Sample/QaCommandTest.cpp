@@ -250,7 +250,13 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
 TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
     WriteFile(directory / "user", "a file where a directory belongs");
     fs::create_symlink("loop", directory / "loop");
-    const std::string users[] = {"", directory / "user", directory / "user/below", directory / "loop/below"};
+    fs::create_symlink("nowhere", directory / "dangling");  // a directory cannot be made where a link stands
+    const std::string users[] = {"",
+                                 directory / "user",
+                                 directory / "user/below",
+                                 directory / "loop/below",
+                                 directory / "dangling",
+                                 directory / "dangling/below"};
     for (const Words& command : {Words{"qa", "input"}, Words{}}) {
         for (const std::string& user : users) {
             Words words = command;
