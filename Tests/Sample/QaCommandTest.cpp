@@ -247,6 +247,24 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
     EXPECT_FALSE(fs::exists(directory / "user"));
 }
 
+TEST_F(QaCommandTest, ABuiltInDataDirectoryThatIsGoneIsAnErrorAndNothingIsMade) {
+    const fs::path gone = directory / "moved/Content";  // as when the tree that it was built in has moved
+    for (const Words& command : {Words{"qa"}, Words{"qa", "rebaseline"}, Words{}}) {
+        Words words = command;
+        words.insert(words.end(), {"--user-dir", directory / "user"});
+        EXPECT_EQ(RunCommandLine(words, {out, err}, gone), ExitStatus::Error);
+        EXPECT_THAT(err.str(), AllOf(HasSubstr(gone.string()), HasSubstr("--data-dir")));
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+        EXPECT_EQ(out.str(), "");
+        err.str("");
+    }
+    EXPECT_FALSE(fs::exists(directory / "moved"));
+    EXPECT_FALSE(fs::exists(directory / "user"));
+
+    // One that is given stands in for it.
+    EXPECT_EQ(RunCommandLine(QaWords({"cameras"}), {out, err}, gone), ExitStatus::Success) << err.str();
+}
+
 TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
     WriteFile(directory / "user", "a file where a directory belongs");
     fs::create_symlink("loop", directory / "loop");
