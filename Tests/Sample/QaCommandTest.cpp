@@ -143,6 +143,21 @@ TEST_F(QaCommandTest, AMovedBaselineIsARegressionUntilItIsRebaselined) {
     EXPECT_EQ(Qa({"all"}), 0);
 }
 
+TEST_F(QaCommandTest, AFullRunThatFindsNoBaselineSaysWhereItLooked) {
+    for (const char* run : {"all", "rebaseline"}) {
+        fs::remove_all(baselines);
+        EXPECT_EQ(Qa({run}), 0) << out.str();
+        EXPECT_THAT(err.str(), AllOf(HasSubstr("No baseline"), HasSubstr(baselines.string()))) << run;
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    }
+
+    // Once they are there, or where none is looked for, there is nothing to say.
+    for (const char* run : {"all", "input"}) {
+        EXPECT_EQ(Qa({run}), 0) << out.str();
+        EXPECT_EQ(err.str(), "") << run;
+    }
+}
+
 TEST_F(QaCommandTest, ABaselineThatCannotBeReadIsAnErrorAndIsLeftAsItIs) {
     const fs::path file = baselines / "F-05.json";
     const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
