@@ -18,7 +18,7 @@ public:
         std::string noDisplayAdvice{};  ///< ends the error's line when there is no display
     };
 
-    /// Throws `HostError` without a display or without OpenGL ES 3.
+    /// Throws `HostError` without a display or without OpenGL ES 3, and names a limit of open files that is too low.
     explicit Window(const Settings& settings);
 
     SDL_Window* Handle() const { return window.get(); }

@@ -1,0 +1,54 @@
+#include <chrono>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "Tests/EndToEnd/Desktop.h"
+#include "Tests/Support/TemporaryDirectory.h"
+
+namespace GravenfoldGames::ZAVT::Sample {
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The window under a limit that a shell sets, as a user would, and all that it has to say.
+class MachineLimitsTest : public testing::Test {
+protected:
+    struct Ending {
+        std::vector<std::string> lines;
+        std::optional<int> status;
+    };
+
+    /// Standard error is joined to standard output first: the shell keeps a spare of what it redirects, and under a low
+    /// limit of open files it would find no room for one.
+    Ending FlyUnder(const std::string& limit) {
+        Process program(desktop.Here({"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true",
+                                      "sh", "-c", "exec 2>&1 && ulimit " + limit + R"( && exec "$0" "$@")",
+                                      ZAVT_PROGRAM, "--size", "160x90", "--user-dir", user.Path()}));
+        Ending ending;
+        for (std::string line; !(line = program.ReadLine()).empty();) ending.lines.push_back(line);
+        // It has closed its output, so it ends at once; the bound only keeps a broken build from hanging the suite.
+        for (int i = 0; i < 1000 && !program.ExitStatus(); ++i) std::this_thread::sleep_for(10ms);
+        ending.status = program.ExitStatus();
+        return ending;
+    }
+
+    Desktop desktop;
+    TemporaryDirectory user;
+};
+
+TEST_F(MachineLimitsTest, TooLowALimitOfOpenFilesIsNamedAsTheCause) {
+    // Each stops the window at another step: reaching the display, or loading its driver.
+    for (const char* files : {"5", "6", "7"}) {
+        const Ending ending = FlyUnder(std::string("-n ") + files);
+        EXPECT_THAT(ending.lines, ElementsAre(AllOf(HasSubstr("open files"), Not(HasSubstr("no display")))))
+            << "ulimit -n " << files;
+        EXPECT_EQ(ending.status, 2) << "ulimit -n " << files;
+    }
+}
+
+}  // namespace
+}  // namespace GravenfoldGames::ZAVT::Sample
