@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include "Host/System/DisplayFailure.h"
 #include "Host/System/HostError.h"
 #include "Host/System/Quietly.h"
 #include "Platform/Base/Printable.h"
@@ -73,6 +74,7 @@ std::optional<rlim_t> TooLowALimitOfOpenFiles() {
 Window::Video::Video(const std::string& noDisplayAdvice) {
     // SDL leaves an ignored signal alone, and a shell script starts its background jobs with this one ignored.
     std::signal(SIGINT, SIG_DFL);
+    EndInOneLineWhenTheDisplayFails();
 
     if (Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || FellBackToNoDisplay()) {
         SDL_Quit();

@@ -10,6 +10,7 @@
 namespace GravenfoldGames::Host {
 
 /// A resizable window whose OpenGL ES 3 context is current. While it is there, SIGINT and SIGTERM arrive as SDL_QUIT.
+/// From its making on, a display that fails it ends the process in one line (`EndInOneLineWhenTheDisplayFails`).
 class Window {
 public:
     struct Settings {

@@ -13,6 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 /// The window under a limit that a shell sets, as a user would, and all that it has to say.
 class MachineLimitsTest : public testing::Test {
@@ -48,6 +49,16 @@ TEST_F(MachineLimitsTest, TooLowALimitOfOpenFilesIsNamedAsTheCause) {
             << "ulimit -n " << files;
         EXPECT_EQ(ending.status, 2) << "ulimit -n " << files;
     }
+}
+
+TEST_F(MachineLimitsTest, AFailureOfTheDisplayUnderALimitOfMemoryIsOneLine) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "The sanitizers reserve far more address space than the limit allows, so nothing would start.";
+#endif
+    // The display's driver cannot be loaded in so little, so the display refuses what the window asks of it.
+    const Ending ending = FlyUnder("-v 150000");
+    EXPECT_THAT(ending.lines, ElementsAre(StartsWith("error: ")));
+    EXPECT_EQ(ending.status, 2);
 }
 
 }  // namespace
