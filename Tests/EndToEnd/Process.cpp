@@ -33,6 +33,8 @@ Process::Process(std::vector<std::string> command, Output wanted) {
         } else {
             dup2(ends[1], STDOUT_FILENO);
         }
+        // Nor with files that this test was handed by whatever started it, so that a limit of open files is exact.
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         execvp(words[0], words.data());
         _exit(127);
     }

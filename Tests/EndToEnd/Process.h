@@ -9,7 +9,8 @@
 namespace GravenfoldGames::ZAVT::Sample {
 
 /// Another program, with its standard output in our hands. It outlives neither this object nor the test's process.
-/// It starts as from a shell, with SIGPIPE at its default whatever the test's is.
+/// It starts as from a shell, with SIGPIPE at its default whatever the test's is, and with no files open but the three
+/// standard streams.
 class Process {
 public:
     enum class Output {
