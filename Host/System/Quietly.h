@@ -10,7 +10,8 @@
 namespace GravenfoldGames::Host {
 
 namespace Detail {
-/// Standard error while `Quietly` has shut it, or -1. A file descriptor is the whole process's, and so is this.
+/// The user's standard error, kept aside while `Quietly` has shut it, or else -1. It is the whole process's, as the
+/// standard error that it stands for is.
 inline std::atomic<int> shutStandardError{-1};
 }  // namespace Detail
 
