@@ -19,7 +19,8 @@ namespace GravenfoldGames::ZAVT::Sample {
 namespace {
 
 struct DirectoryOptions {
-    std::string data = DefaultDataDirectory();
+    std::filesystem::path builtInData;  ///< where the data are when none is given
+    std::optional<std::string> data{};
     std::optional<std::string> user{};
 };
 
@@ -62,12 +63,20 @@ std::string WhyNoDirectoryAt(const std::string& path) {
     namespace fs = std::filesystem;
     if (path.empty()) return "an empty name is no directory";
     for (fs::path part = fs::absolute(path);; part = part.parent_path()) {
+        const bool whole = part == fs::absolute(path);
         std::error_code trouble;
         const fs::file_status status = fs::status(part, trouble);
-        if (status.type() == fs::file_type::not_found) continue;
+        if (status.type() == fs::file_type::not_found) {
+            // A link to nothing looks missing, yet it holds the name, so no directory can be made there.
+            if (!fs::is_symlink(fs::symlink_status(part, trouble))) continue;
+            const std::string link =
+                fmt::format("a link to {}, and nothing is there", fs::read_symlink(part, trouble).string());
+            if (whole) return fmt::format("{} is {}", path, link);
+            return fmt::format("{} cannot be made, as {} is {}", path, part.string(), link);
+        }
         if (!fs::status_known(status)) return fmt::format("{} cannot be reached: {}", path, trouble.message());
         if (fs::is_directory(status)) return "";
-        if (part == fs::absolute(path)) return path + " is not a directory";
+        if (whole) return path + " is not a directory";
         return fmt::format("{} cannot be made, as {} is not a directory", path, part.string());
     }
 }
@@ -82,7 +91,7 @@ void AddCommonOptions(CLI::App& command, DirectoryOptions& directories) {
     command.add_option("--data-dir", directories.data, "Where the art is; the baselines are in ../Docs from there")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""))
-        ->capture_default_str();
+        ->default_str(directories.builtInData);
     command.add_option("--user-dir", directories.user, "Where preferences and reports go")
         ->type_name("DIR")
         ->check(UserDirectory());
@@ -126,9 +135,22 @@ std::filesystem::path UserDirectoryOf(const DirectoryOptions& directories) {
     return chosen;
 }
 
+/// The one given, or else the one built in, which is refused as a given one is when it is not there: the tree that the
+/// program was built in may have been moved, and its baselines must not be made anew in the old place.
+std::filesystem::path DataDirectoryOf(const DirectoryOptions& directories) {
+    if (directories.data) return *directories.data;
+    if (!std::filesystem::is_directory(directories.builtInData)) {
+        throw std::runtime_error(
+            fmt::format("The data directory that this program was built with is not there: {} "
+                        "(--data-dir names another)",
+                        directories.builtInData.string()));
+    }
+    return directories.builtInData;
+}
+
 World::Settings WorldSettings(const DirectoryOptions& directories, Console console) {
     return {.logSink = Log::StreamSink(console.out, console.err),
-            .dataDirectory = directories.data,
+            .dataDirectory = DataDirectoryOf(directories),
             .userDirectory = UserDirectoryOf(directories)};
 }
 
@@ -165,8 +187,8 @@ std::string FailureLine(const CLI::App*, const CLI::Error& error) {
     return fmt::format("error: {} (--help tells more)\n", Printable(error.what()));
 }
 
-ExitStatus Run(std::vector<std::string> arguments, Console console) {
-    DirectoryOptions directories;
+ExitStatus Run(std::vector<std::string> arguments, Console console, const std::filesystem::path& builtInData) {
+    DirectoryOptions directories{.builtInData = builtInData};
     FlyOptions flyOptions;
     QaOptions qaOptions;
 
@@ -205,8 +227,9 @@ ExitStatus Run(std::vector<std::string> arguments, Console console) {
 
 }  // namespace
 
-ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
-    const ExitStatus status = Run(std::move(arguments), console);
+ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console,
+                          const std::filesystem::path& builtInDataDirectory) {
+    const ExitStatus status = Run(std::move(arguments), console, builtInDataDirectory);
     // A full disk or a closed pipe shows only when what was buffered is flushed.
     if (console.out.flush()) return status;
     console.err << "error: Nothing more can be written to standard output.\n";

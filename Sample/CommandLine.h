@@ -8,10 +8,12 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
-/// The whole program. The arguments are those after its name.
-ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console);
-
 /// `Content` in the tree that the program was built from.
 std::filesystem::path DefaultDataDirectory();
+
+/// The whole program. The arguments are those after its name; the data directory is the built-in one unless they name
+/// another.
+ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console,
+                          const std::filesystem::path& builtInDataDirectory = DefaultDataDirectory());
 
 }  // namespace GravenfoldGames::ZAVT::Sample

@@ -1,6 +1,7 @@
 #include "Sample/Console.h"
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +22,10 @@ void KeepStandardStreamsTaken() {
         // one before it could not be had.
         if (const int taken = open(standIn, access); taken > stream) close(taken);
     }
+}
+
+void LetRefusedWritesFail() {
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample

@@ -16,6 +16,10 @@ struct Console {
 /// messages go nowhere, and input is empty.
 void KeepStandardStreamsTaken();
 
+/// Lets a write that the machine refuses fail as a write, which the program tells of with the name of its file, where
+/// a signal would end the program unseen: a write to a pipe that nobody reads any more.
+void LetRefusedWritesFail();
+
 enum class ExitStatus {
     Success = 0,
     SuiteFailed = 1,

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "Platform/Base/Printable.h"
 #include "ZAVT_QA/ZAVT_TestHarness.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -40,6 +41,7 @@ public:
     void Enter(const ZAVT_TestSuiteResult& suite) {
         out << fmt::format("{}  {}\n", suite.id, suite.result);
         for (const ZAVT_TestMetric& metric : suite.metrics) {
+            if (metric.IsFrom(ZAVT_MetricSource::Baseline)) ++metricsWithStoredReference;
             if (metric.IsFrom(ZAVT_MetricSource::Bootstrap)) ++metricsWithoutReference;
             if (metric.pass) continue;
             out << fmt::format("      {}: value {}, reference {}, tolerance {}\n", metric.name, metric.value,
@@ -55,10 +57,14 @@ public:
         return suitesPassed == suites ? ExitStatus::Success : ExitStatus::SuiteFailed;
     }
 
+    /// The run looked for references and found not one, which is a surprise unless this is the first run ever.
+    bool FoundNoReference() const { return metricsWithoutReference > 0 && metricsWithStoredReference == 0; }
+
 private:
     std::ostream& out;
     int suites = 0;
     int suitesPassed = 0;
+    int metricsWithStoredReference = 0;
     int metricsWithoutReference = 0;
 };
 
@@ -79,7 +85,15 @@ ExitStatus RunQa(const QaOptions& options, World::Settings settings, Console con
     harness.OnSuiteFinished.Subscribe(scoreboard, &Scoreboard::Enter);
     while (harness.IsInProgress()) world.Advance(1.0 / options.framesPerSecond);
 
-    if (harness.IsComplete()) return scoreboard.SumUp();
+    if (harness.IsComplete()) {
+        // A data directory of the wrong tree would look the same, so the place is named.
+        if (scoreboard.FoundNoReference()) {
+            console.err << fmt::format(
+                "warning: No baseline was found in {}, so each baselined metric was judged against itself.\n",
+                Printable(harness.BaselineDir().string()));
+        }
+        return scoreboard.SumUp();
+    }
     console.err << "That error ended the run, and no report was written.\n";
     return ExitStatus::Error;
 }

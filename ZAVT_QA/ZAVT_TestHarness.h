@@ -46,6 +46,9 @@ public:
     /// Empty until the first report has been written.
     const std::filesystem::path& LastReportPath() const { return lastReportPath; }
 
+    /// Where the full runs read and write the bench rig's baselines, a full path.
+    std::filesystem::path BaselineDir() const;
+
     EventOf<ZAVT_TestHarness, const ZAVT_TestSuiteResult&> OnSuiteFinished;
 
 private:
@@ -120,7 +123,6 @@ private:
     static void AddCondition(ZAVT_TestSuiteResult& s, std::string name, bool holds);
     void AddBaselined(ZAVT_TestSuiteResult& s, const Baseline& bl, std::string name, float value, float bootstrapTol);
     void FinishSuite(ZAVT_TestReport& report, ZAVT_TestSuiteResult s);
-    std::filesystem::path BaselineDir() const;
     std::filesystem::path BaselineFile(const std::string& suiteId) const;
     Baseline LoadBaseline(const std::string& suiteId) const;
     void WriteBaselines(const ZAVT_TestReport& report) const;

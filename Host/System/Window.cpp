@@ -1,12 +1,19 @@
 #include "Host/System/Window.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 #include <string_view>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
+#include "Host/System/DisplayFailure.h"
 #include "Host/System/HostError.h"
 #include "Host/System/Quietly.h"
+#include "Platform/Base/Printable.h"
 
 #ifdef __SANITIZE_ADDRESS__
 /// Keeps graphics drivers loaded to the end. What their globals point to would look leaked once they were gone, and
@@ -31,6 +38,10 @@ namespace {
 
 constexpr int UsualRefreshHz = 60;
 
+/// The files that reaching a display, loading its driver and opening a window keep open at once, with room to spare.
+/// With fewer free, the display looks as if it were not there. It is counted only after a failure, so generously.
+constexpr int FilesForAWindow = 16;
+
 /// SDL falls back to a driver that shows nothing when it finds no display.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -38,14 +49,42 @@ bool FellBackToNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
 }
 
+/// The display that the environment names, or nothing.
+std::string NamedDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* name = std::getenv(variable); name && *name) return name;
+    }
+    return "";
+}
+
+/// The limit of open files when so few more could be opened that a window would fail for want of them, or nothing.
+std::optional<rlim_t> TooLowALimitOfOpenFiles() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+    int unused = 0;
+    for (rlim_t file = 0; file < limit.rlim_cur && unused < FilesForAWindow; ++file) {
+        if (fcntl(static_cast<int>(file), F_GETFD) == -1 && errno == EBADF) ++unused;
+    }
+    if (unused >= FilesForAWindow) return std::nullopt;
+    return limit.rlim_cur;
+}
+
 }  // namespace
 
 Window::Video::Video(const std::string& noDisplayAdvice) {
     // SDL leaves an ignored signal alone, and a shell script starts its background jobs with this one ignored.
     std::signal(SIGINT, SIG_DFL);
+    EndInOneLineWhenTheDisplayFails();
 
     if (Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || FellBackToNoDisplay()) {
         SDL_Quit();
+        const std::string display = NamedDisplay();
+        if (const std::optional<rlim_t> files = TooLowALimitOfOpenFiles(); files && !display.empty()) {
+            throw HostError(
+                fmt::format("The display {} cannot be reached under so low a limit of open files: {} "
+                            "(ulimit -n).",
+                            Printable(display), *files));
+        }
         throw HostError("There is no display to open a window on. " + noDisplayAdvice);
     }
 }

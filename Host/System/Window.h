@@ -10,6 +10,7 @@
 namespace GravenfoldGames::Host {
 
 /// A resizable window whose OpenGL ES 3 context is current. While it is there, SIGINT and SIGTERM arrive as SDL_QUIT.
+/// From its making on, a display that fails it ends the process in one line (`EndInOneLineWhenTheDisplayFails`).
 class Window {
 public:
     struct Settings {
@@ -18,7 +19,7 @@ public:
         std::string noDisplayAdvice{};  ///< ends the error's line when there is no display
     };
 
-    /// Throws `HostError` without a display or without OpenGL ES 3.
+    /// Throws `HostError` without a display or without OpenGL ES 3, and names a limit of open files that is too low.
     explicit Window(const Settings& settings);
 
     SDL_Window* Handle() const { return window.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <functional>
 
 #include <fmt/format.h>
@@ -37,6 +38,9 @@ public:
     void Release() const { Process::OutputOf(Here({"xdotool", "mouseup", "1"})); }
     void KeyDown(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keydown", key})); }
     void KeyUp(const std::string& key) const { Process::OutputOf(Here({"xdotool", "keyup", key})); }
+
+    /// The display server ends at once, as when it crashes.
+    void Vanish() { server.Send(SIGKILL); }
 
     void TakePicture() {
         picture = Process::OutputOf(Here({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"}));

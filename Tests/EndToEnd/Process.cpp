@@ -12,19 +12,33 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
-Process::Process(std::vector<std::string> command) {
+Process::Process(std::vector<std::string> command, Output wanted) {
     std::vector<char*> words;
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
 
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) throw std::system_error(errno, std::generic_category());
+    int ends[2], closed[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || pipe2(closed, O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    // Closed before the program starts, so that its very first write finds no reader.
+    close(closed[0]);
+    if ((id = fork()) < 0) throw std::system_error(errno, std::generic_category());
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        dup2(ends[1], STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
+        if (wanted == Output::ClosedPipe) {
+            dup2(closed[1], STDOUT_FILENO);
+            dup2(ends[1], STDERR_FILENO);
+        } else {
+            dup2(ends[1], STDOUT_FILENO);
+        }
+        // Nor with files that this test was handed by whatever started it, so that a limit of open files is exact.
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         execvp(words[0], words.data());
         _exit(127);
     }
+    close(closed[1]);
     close(ends[1]);
     output = ends[0];
 }

@@ -9,10 +9,17 @@
 namespace GravenfoldGames::ZAVT::Sample {
 
 /// Another program, with its standard output in our hands. It outlives neither this object nor the test's process.
+/// It starts as from a shell, with SIGPIPE at its default whatever the test's is, and with no files open but the three
+/// standard streams.
 class Process {
 public:
+    enum class Output {
+        Read,        ///< its standard output is what `ReadLine` reads
+        ClosedPipe,  ///< it goes to a pipe that nobody reads any more, and its standard error is read instead
+    };
+
     /// The first word is looked up on the path.
-    explicit Process(std::vector<std::string> command);
+    explicit Process(std::vector<std::string> command, Output output = Output::Read);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn) {
     constexpr int Runs = 8;
@@ -36,6 +37,19 @@ TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn
         EXPECT_EQ(report["suites"][0]["id"], "F-10");
     }
     EXPECT_EQ(reports, Runs);
+}
+
+TEST(QaRunsTest, AClosedPipeOnStandardOutputIsAnErrorThatNamesIt) {
+    const TemporaryDirectory directory;
+    const std::vector<std::string> commands[] = {{ZAVT_PROGRAM, "--version"},
+                                                 {ZAVT_PROGRAM, "qa", "cameras", "--user-dir", directory / "user"}};
+    for (const auto& command : commands) {
+        Process run(command, Process::Output::ClosedPipe);
+        EXPECT_THAT(run.ReadLine(), HasSubstr("standard output")) << command[1];
+        EXPECT_EQ(run.ReadLine(), "");  // the output has ended
+        while (!run.ExitStatus()) std::this_thread::sleep_for(1ms);
+        EXPECT_EQ(run.ExitStatus(), 2) << command[1];
+    }
 }
 
 }  // namespace

@@ -143,6 +143,21 @@ TEST_F(QaCommandTest, AMovedBaselineIsARegressionUntilItIsRebaselined) {
     EXPECT_EQ(Qa({"all"}), 0);
 }
 
+TEST_F(QaCommandTest, AFullRunThatFindsNoBaselineSaysWhereItLooked) {
+    for (const char* run : {"all", "rebaseline"}) {
+        fs::remove_all(baselines);
+        EXPECT_EQ(Qa({run}), 0) << out.str();
+        EXPECT_THAT(err.str(), AllOf(HasSubstr("No baseline"), HasSubstr(baselines.string()))) << run;
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+    }
+
+    // Once they are there, or where none is looked for, there is nothing to say.
+    for (const char* run : {"all", "input"}) {
+        EXPECT_EQ(Qa({run}), 0) << out.str();
+        EXPECT_EQ(err.str(), "") << run;
+    }
+}
+
 TEST_F(QaCommandTest, ABaselineThatCannotBeReadIsAnErrorAndIsLeftAsItIs) {
     const fs::path file = baselines / "F-05.json";
     const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
@@ -247,10 +262,34 @@ TEST_F(QaCommandTest, ADataDirectoryThatIsNotThereIsAnErrorAndNothingIsMade) {
     EXPECT_FALSE(fs::exists(directory / "user"));
 }
 
+TEST_F(QaCommandTest, ABuiltInDataDirectoryThatIsGoneIsAnErrorAndNothingIsMade) {
+    const fs::path gone = directory / "moved/Content";  // as when the tree that it was built in has moved
+    for (const Words& command : {Words{"qa"}, Words{"qa", "rebaseline"}, Words{}}) {
+        Words words = command;
+        words.insert(words.end(), {"--user-dir", directory / "user"});
+        EXPECT_EQ(RunCommandLine(words, {out, err}, gone), ExitStatus::Error);
+        EXPECT_THAT(err.str(), AllOf(HasSubstr(gone.string()), HasSubstr("--data-dir")));
+        EXPECT_EQ(std::ranges::count(err.str(), '\n'), 1) << err.str();
+        EXPECT_EQ(out.str(), "");
+        err.str("");
+    }
+    EXPECT_FALSE(fs::exists(directory / "moved"));
+    EXPECT_FALSE(fs::exists(directory / "user"));
+
+    // One that is given stands in for it.
+    EXPECT_EQ(RunCommandLine(QaWords({"cameras"}), {out, err}, gone), ExitStatus::Success) << err.str();
+}
+
 TEST_F(QaCommandTest, AUserDirectoryThatCannotBeOneIsAnErrorBeforeAnySuiteFlies) {
     WriteFile(directory / "user", "a file where a directory belongs");
     fs::create_symlink("loop", directory / "loop");
-    const std::string users[] = {"", directory / "user", directory / "user/below", directory / "loop/below"};
+    fs::create_symlink("nowhere", directory / "dangling");  // a directory cannot be made where a link stands
+    const std::string users[] = {"",
+                                 directory / "user",
+                                 directory / "user/below",
+                                 directory / "loop/below",
+                                 directory / "dangling",
+                                 directory / "dangling/below"};
     for (const Words& command : {Words{"qa", "input"}, Words{}}) {
         for (const std::string& user : users) {
             Words words = command;
