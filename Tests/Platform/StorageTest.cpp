@@ -356,14 +356,15 @@ TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrameAndOnlyThenIsTheFileWri
 }
 
 TEST_F(PreferencesTest, WhatItsTypeCannotHoldReadsAsTheDefault) {
-    WriteFile(file, R"({"text": "1", "flag": true, "list": [1], "half": 1.5, "big": 3000000000, "huge": 1e39})");
+    WriteFile(file, R"({"text": "1", "flag": true, "list": [1], "half": 1.5, "big": 3000000000, "huge": 1e39,
+                        "far": 1e9223372036854775807})");
     TestWorld test(settings);
     const Preferences& preferences = test.world.Service<Preferences>();
 
-    for (const char* key : {"text", "flag", "list", "half", "big", "huge", "missing"}) {
+    for (const char* key : {"text", "flag", "list", "half", "big", "huge", "far", "missing"}) {
         EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
     }
-    for (const char* key : {"text", "flag", "list", "huge", "missing"}) {
+    for (const char* key : {"text", "flag", "list", "huge", "far", "missing"}) {
         EXPECT_EQ(preferences.GetFloat(key, 7.0f), 7.0f) << key;
     }
     EXPECT_EQ(preferences.GetFloat("big", 7.0f), 3e9f);
