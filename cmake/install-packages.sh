@@ -17,7 +17,15 @@ done
 ((${#missing[@]})) || exit 0
 
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Zavtora needs ${missing[*]}, and there is no sudo to install them: as root, run" \
+            "'apt-get update && apt-get install --yes --no-install-recommends ${missing[*]}'," \
+            "or install sudo, then try again." >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
 echo "Installing ${missing[*]}" >&2
 "${as_root[@]}" apt-get update >&2
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}" >&2

@@ -26,11 +26,13 @@ Action& Action::Add(const Binding& binding, std::string_view written) {
 
 void Action::Update(const Devices& devices) {
     const bool wasHeld = IsHeld();
-    value = Vec2(0.0f);
+    value = heldValue = Vec2(0.0f);
     for (const Binding& binding : bindings) {
         const Vec2 candidate = binding.Read(devices);
         if (LengthSquared(candidate) > LengthSquared(value)) value = candidate;
+        if (!binding.ReadsMotion() && LengthSquared(candidate) > LengthSquared(heldValue)) heldValue = candidate;
     }
+    enabledSinceUpdate = false;
     if (IsHeld() && !wasHeld) pressed = true;
 }
 

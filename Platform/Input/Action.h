@@ -15,7 +15,8 @@ enum class ActionKind { Button, Axis, Vector2 };
 /// Something that a player can do, by name, and the controls that do it. Of these, the one moved furthest counts.
 ///
 /// An action begins disabled, and reads zero while it is. Once enabled it shows what is held at once, but reports a
-/// press only when one happens.
+/// press only when one happens, and motion only when it comes after: until the devices are next read, the motion of
+/// the mouse in that frame, which came while it was disabled, does not count.
 class Action final : public Tracked {
 public:
     Action(std::string actionName, ActionKind actionKind) : name(std::move(actionName)), kind(actionKind) {}
@@ -30,11 +31,12 @@ public:
 
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool on) {
+        enabledSinceUpdate = enabledSinceUpdate || (on && !enabled);
         enabled = on;
         pressed = pressed && on;
     }
 
-    Vec2 ReadVector() const { return enabled ? value : Vec2(0.0f); }
+    Vec2 ReadVector() const { return !enabled ? Vec2(0.0f) : enabledSinceUpdate ? heldValue : value; }
     float ReadAxis() const { return ReadVector().x; }
     bool IsHeld() const { return IsPastPressPoint(ReadVector()); }
 
@@ -50,8 +52,10 @@ private:
     std::string name;
     ActionKind kind;
     std::vector<Binding> bindings;
-    Vec2 value{0.0f};  ///< follows the controls while disabled, too
+    Vec2 value{0.0f};      ///< follows the controls while disabled, too
+    Vec2 heldValue{0.0f};  ///< the same without the mouse's motion
     bool enabled = false;
+    bool enabledSinceUpdate = false;
     bool pressed = false;
 };
 

@@ -124,4 +124,10 @@ Vec2 Binding::ReadUnprocessed(const Devices& devices) const {
     return part(0);
 }
 
+bool Binding::ReadsMotion() const {
+    const ControlPath& control = controls[0];
+    return form == Form::Plain && control.device == DeviceKind::Mouse && control.slot >= Slot::MouseDelta &&
+           control.slot < Slot::MouseScroll + 2;
+}
+
 }  // namespace GravenfoldGames

@@ -41,6 +41,10 @@ public:
     /// One that is not a vector answers in x.
     Vec2 Read(const Devices& devices) const;
 
+    /// Whether it reads the motion or the scroll of the mouse, which are made anew in each frame, rather than a control
+    /// that is held.
+    bool ReadsMotion() const;
+
 private:
     enum class Form { Plain, Axis, Vector, Modified };
 

@@ -12,8 +12,13 @@ namespace GravenfoldGames {
 
 namespace {
 
-/// Deeper than any file of ours, and shallow enough for the stack.
+/// How many arrays and objects may stand one inside the other: deeper than any file of ours, and shallow
+/// enough for the stack.
 constexpr int MostNesting = 512;
+
+/// An order of magnitude far beyond any double, and far enough from the ends of `long long` that adding
+/// the count of a number's figures to it cannot wrap around.
+constexpr long long FarOrder = 1LL << 60;
 
 constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
@@ -46,8 +51,8 @@ public:
 private:
     using MemberList = Json::object_t::Container;
 
+    /// Reads the value that stands inside `depth` arrays and objects.
     Json Value(int depth) {
-        if (depth > MostNesting) Fail(fmt::format("arrays and objects are nested more than {} deep", MostNesting));
         SkipSpace();
         switch (Peek()) {
             case '{': return Object(depth);
@@ -61,6 +66,7 @@ private:
     }
 
     Json Object(int depth) {
+        CheckNesting(depth);
         Json object = Json::object();
         // Added past the map's own search for the key, which would make a large object take quadratic time.
         auto& members = static_cast<MemberList&>(object.get_ref<Json::object_t&>());
@@ -75,6 +81,10 @@ private:
             }
         });
         return object;
+    }
+
+    void CheckNesting(int depth) const {
+        if (depth >= MostNesting) Fail(fmt::format("arrays and objects are nested more than {} deep", MostNesting));
     }
 
     /// Calls `member(key, where its value begins)` for each member, which must read the value.
@@ -97,6 +107,7 @@ private:
     }
 
     Json Array(int depth) {
+        CheckNesting(depth);
         Json array = Json::array();
         Expect('[');
         SkipSpace();
@@ -134,7 +145,8 @@ private:
 
     void Escape(std::string& value) {
         ++at;
-        const char letter = at < text.size() ? text[at++] : '\0';
+        if (at == text.size()) Fail("an escape should follow the backslash");
+        const char letter = text[at++];
         switch (letter) {
             case '"': value += '"'; return;
             case '\\': value += '\\'; return;
@@ -224,12 +236,18 @@ private:
         return sign * (Magnitude(number, integerEnd - begin) > 0 ? std::numeric_limits<double>::infinity() : 0.0);
     }
 
-    /// Roughly the power of ten of a number, given where its integer part ends.
+    /// Roughly the power of ten of a number, given where its integer part ends: above 0 for a number of
+    /// 1 or more, at most 0 below it, and within ±2 × `FarOrder`.
     static long long Magnitude(std::string_view number, std::size_t integerEnd) {
         const std::size_t integerBegin = number.starts_with('-') ? 1 : 0;
-        if (number[integerBegin] != '0') return Exponent(number) + static_cast<long long>(integerEnd - integerBegin);
+        if (number[integerBegin] != '0') return Exponent(number) + Figures(integerEnd - integerBegin);
         const std::size_t firstFigure = number.find_first_not_of("0.", integerBegin);
-        return Exponent(number) - static_cast<long long>(firstFigure - integerEnd - 1);
+        if (firstFigure == std::string_view::npos || !IsDigit(number[firstFigure])) return -FarOrder;  // zero
+        return Exponent(number) - Figures(firstFigure - integerEnd - 1);
+    }
+
+    static long long Figures(std::size_t count) {
+        return static_cast<long long>(std::min<std::size_t>(count, FarOrder));
     }
 
     template <class T>
@@ -246,7 +264,7 @@ private:
         if (digits.starts_with('-') || digits.starts_with('+')) digits.remove_prefix(1);
         long long exponent = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-        if (error != std::errc()) exponent = std::numeric_limits<long long>::max() / 2;
+        if (error != std::errc() || exponent > FarOrder) exponent = FarOrder;
         return negative ? -exponent : exponent;
     }
 

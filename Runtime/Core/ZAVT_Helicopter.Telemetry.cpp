@@ -46,6 +46,14 @@ void ZAVT_Helicopter::RecomputeTelemetry() {
     ProbeGround(frame);
 }
 
+/// A pose set between two steps would otherwise reach the instruments only with the next step, which may come a few
+/// frames later. Within a step the telemetry is recomputed at its end, and the modules still to tick read the step's.
+void ZAVT_Helicopter::TelemetryAfterTeleport() {
+    if (dispatching) return;
+    hasAccelPrev = false;  // it starts afresh there, rather than from the speed that it had where it was
+    RecomputeTelemetry();
+}
+
 void ZAVT_Helicopter::ProbeGround(const Transform& frame) {
     // The body is on this object, so this is its centre of mass in the world, turned out of the pose at hand.
     const Vec3 centerOfMass = frame.TransformPoint(rigid->LocalCenterOfMass());

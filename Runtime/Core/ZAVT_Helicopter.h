@@ -173,6 +173,7 @@ private:
     void RaiseEngineStateChanged(ZAVT_EngineState state);
     void RaiseCrashed(float impactMagnitude) { OnCrashed.Raise(impactMagnitude); }
     void RaiseRespawned() { OnRespawned.Raise(); }
+    void TelemetryAfterTeleport();
     void RaiseInputLockChanged(bool locked);
 
     // Life cycle and dispatch

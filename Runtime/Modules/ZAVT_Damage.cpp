@@ -37,6 +37,7 @@ void ZAVT_Damage::Repose(const Vec3& position, const Quat& rotation) {
         heli.RigidBody()->SetAngularVelocity(Vec3(0.0f));
     }
     heli.Object().SetPose(position, rotation);
+    heli.TelemetryAfterTeleport();
     // A hard contact that has not been judged yet would otherwise wreck the aircraft on its own pad.
     heli.impacts.clear();
 

@@ -33,9 +33,13 @@ void Wreck::OnPhysicsStep() {
         settings.engine->StopEngine();
     }
 
-    // Registering the engine anew sets it up as the world's start did. Here, between the aircraft's own steps, the hub
-    // takes the change at once.
-    if (std::exchange(engineToRenew, false)) {
+    RenewEngineIfDue();
+}
+
+void Wreck::RenewEngineIfDue() {
+    // Registering the engine anew sets it up as the world's start did. Here, outside the aircraft's own steps, the hub
+    // takes the change at once; after a restart between steps, that is before the HUD shows the frame.
+    if (settings.hub && settings.engine && std::exchange(engineToRenew, false)) {
         settings.hub->UnregisterModule(settings.engine);
         settings.hub->RegisterModule(settings.engine);
     }

@@ -10,7 +10,8 @@ namespace GravenfoldGames::ZAVT::Sample {
 /// A respawned wreck starts again as it did when the world started, with its engine as it was set up.
 class Wreck final : public Component {
 public:
-    static constexpr int ExecutionOrder = -1;  // its physics step comes before that of any aircraft
+    // Its physics step comes before that of any aircraft, and its after-frame call before the HUD's.
+    static constexpr int ExecutionOrder = -1;
 
     struct Settings {
         Ref<ZAVT_Helicopter> hub{};
@@ -22,9 +23,11 @@ public:
 private:
     void OnCreate() override;
     void OnPhysicsStep() override;
+    void OnAfterFrame() override { RenewEngineIfDue(); }
 
     void Crashed();
     void Respawned();
+    void RenewEngineIfDue();
 
     Settings settings;
     bool wrecked = false;

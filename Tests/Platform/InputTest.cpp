@@ -156,8 +156,9 @@ TEST_F(InputTest, APressCountsForItsOwnFrameOnlyHoweverShortOrLong) {
     }
 }
 
-TEST_F(InputTest, ADisabledActionReadsZeroAndComesBackHeldButNotPressed) {
+TEST_F(InputTest, ADisabledActionReadsZeroAndComesBackHeldButNeitherPressedNorMoved) {
     Action& button = NewAction(ActionKind::Button).Bind("<Keyboard>/e");
+    Action& lean = map.AddAction("Lean", ActionKind::Vector2).Bind("<Gamepad>/rightStick").Bind("<Mouse>/delta");
     keyboard.Queue({Key::E});
     Step();
     map.SetEnabled(false);
@@ -165,14 +166,22 @@ TEST_F(InputTest, ADisabledActionReadsZeroAndComesBackHeldButNotPressed) {
 
     keyboard.Queue({});
     keyboard.Queue({Key::E});
+    pad.Queue({.rightStick = {0.3f, 0}});
+    mouse.Queue({.delta = {40, 0}});
     Step();
     EXPECT_EQ(button.ReadAxis(), 0);
+    EXPECT_EQ(lean.ReadVector(), Vec2(0));
 
+    // The motion of this frame came while it was disabled.
     map.SetEnabled(true);
     EXPECT_TRUE(button.IsHeld());
     EXPECT_FALSE(button.WasPressed());
+    EXPECT_EQ(lean.ReadVector(), Vec2(0.3f, 0));
+
+    mouse.Queue({.delta = {2, 0}});
     Step();
     EXPECT_FALSE(button.WasPressed());
+    EXPECT_EQ(lean.ReadVector(), Vec2(2, 0));
 }
 
 TEST_F(InputTest, ADisabledDeviceLetsGoAndHearsNothing) {

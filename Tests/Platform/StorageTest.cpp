@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -19,6 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testing;
+
+std::string Repeated(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
 
 TEST(FilesTest, ReplacesAFileWithoutTouchingWhatAReaderHolds) {
     const TemporaryDirectory directory;
@@ -188,19 +195,45 @@ TEST(JsonTest, PassesOverTheByteOrderMarkThatSomeEditorsWriteFirst) {
     EXPECT_THROW(ParseJson(std::string(Mark) + std::string(Mark) + "1"), JsonError);
 }
 
-TEST(JsonTest, NumbersKeepTheirKindAndThoseBeyondADoubleAreInfiniteOrZero) {
+TEST(JsonTest, NumbersKeepTheirKindAndThoseBeyondADoubleReadAsTheNearestOne) {
     constexpr double Infinity = std::numeric_limits<double>::infinity();
-    const Json numbers = ParseJson(
-        "[1, -1, 18446744073709551615, 18446744073709551616, 1.0, 2E2, "
-        "1e400, -1e400, 0.5e400, 1e-400, 123e-400, 0.0001e-400]");
-    const Json::value_t Integer = Json::value_t::number_integer, Natural = Json::value_t::number_unsigned,
-                        Real = Json::value_t::number_float;
-    const Json::value_t kinds[] = {Integer, Integer, Natural, Real, Real, Real, Real, Real, Real, Real, Real, Real};
-    const double values[] = {
-        1, -1, 18446744073709551615.0, 18446744073709551616.0, 1, 200, Infinity, -Infinity, Infinity, 0, 0, 0};
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        EXPECT_EQ(numbers[i].type(), kinds[i]) << i;
-        EXPECT_EQ(numbers[i].get<double>(), values[i]) << i;
+    constexpr auto Integer = Json::value_t::number_integer, Natural = Json::value_t::number_unsigned,
+                   Real = Json::value_t::number_float;
+    // An exponent this long must not wrap around while its order of magnitude is weighed.
+    constexpr std::string_view Top = "9223372036854775807";
+    const struct {
+        std::string text;
+        Json::value_t kind;
+        double value;
+    } cases[] = {
+        {"1", Integer, 1},
+        {"-1", Integer, -1},
+        {"18446744073709551615", Natural, 18446744073709551615.0},
+        {"18446744073709551616", Real, 18446744073709551616.0},
+        {"1.0", Real, 1},
+        {"2E2", Real, 200},
+        {"1e400", Real, Infinity},
+        {"-1e400", Real, -Infinity},
+        {"0.5e400", Real, Infinity},
+        {"1e-400", Real, 0},
+        {"-1e-400", Real, -0.0},
+        {"123e-400", Real, 0},
+        {"0.0001e-400", Real, 0},
+        {fmt::format("1e{}", Top), Real, Infinity},
+        {fmt::format("-1e{}", Top), Real, -Infinity},
+        {fmt::format("123.4e+{}", Top), Real, Infinity},
+        {fmt::format("0.001e-{}", Top), Real, 0},
+        {fmt::format("-0.001e-{}", Top), Real, -0.0},
+        {fmt::format("1234e-{}", Top), Real, 0},
+        {fmt::format("0e{}", Top), Real, 0},
+        {"1e99999999999999999999999", Real, Infinity},
+        {"-1e-99999999999999999999999", Real, -0.0},
+    };
+    for (const auto& [text, kind, value] : cases) {
+        const Json number = ParseJson(text);
+        EXPECT_EQ(number.type(), kind) << text;
+        EXPECT_EQ(number.get<double>(), value) << text;
+        EXPECT_EQ(std::signbit(number.get<double>()), std::signbit(value)) << text;
     }
 }
 
@@ -227,12 +260,26 @@ TEST(JsonTest, TextThatIsNotJsonIsRefusedWithWhereAndWhatInPrintableWords) {
         {"\"\xc2\"", "byte 2: a string holds a byte that is not UTF-8, but '\\xc2' stands there"},
         {"[\x7f\xc2\x9b]", "a value should come here, but '\\x7f' stands there"},
         {"[\xc2\x9b]", "a value should come here, but '\\u009b' stands there"},
+        {"\"abc\\", "byte 6: an escape should follow the backslash, but the text ends"},
         {std::string(600, '['), "nested more than 512 deep"},
+        {std::string(513, '[') + std::string(513, ']'), "byte 513: arrays and objects are nested more than 512 deep"},
+        {Repeated("{\"a\":", 513) + "1" + std::string(513, '}'), "nested more than 512 deep"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { ParseJson(text); }, ThrowsMessage<JsonError>(HasSubstr(message))) << Printable(text);
+        EXPECT_THAT([&] { ParseJson(text); }, ThrowsMessage<JsonError>(HasSubstr(message)))
+            << Printable(text.substr(0, 40));
     }
     EXPECT_THAT([] { ParseJsonMembers("[1]"); }, ThrowsMessage<JsonError>(HasSubstr("an object should begin")));
+}
+
+TEST(JsonTest, ReadsArraysAndObjectsNestedAsDeepAsItsLimit) {
+    for (const std::string& text :
+         {std::string(512, '[') + std::string(512, ']'), std::string(512, '[') + "1" + std::string(512, ']'),
+          Repeated("{\"a\":", 512) + "1" + std::string(512, '}')}) {
+        EXPECT_NO_THROW(ParseJson(text)) << text.substr(0, 8);
+    }
+    EXPECT_NO_THROW(ParseJsonMembers(Repeated("{\"a\":", 512) + "1" + std::string(512, '}')));
+    EXPECT_THROW(ParseJsonMembers(Repeated("{\"a\":", 513) + "1" + std::string(513, '}')), JsonError);
 }
 
 TEST(JsonTest, MembersComeAsTheyStandInTheirOrder) {
@@ -309,14 +356,15 @@ TEST_F(PreferencesTest, AChangeIsOnDiskByTheEndOfItsFrameAndOnlyThenIsTheFileWri
 }
 
 TEST_F(PreferencesTest, WhatItsTypeCannotHoldReadsAsTheDefault) {
-    WriteFile(file, R"({"text": "1", "flag": true, "list": [1], "half": 1.5, "big": 3000000000, "huge": 1e39})");
+    WriteFile(file, R"({"text": "1", "flag": true, "list": [1], "half": 1.5, "big": 3000000000, "huge": 1e39,
+                        "far": 1e9223372036854775807})");
     TestWorld test(settings);
     const Preferences& preferences = test.world.Service<Preferences>();
 
-    for (const char* key : {"text", "flag", "list", "half", "big", "huge", "missing"}) {
+    for (const char* key : {"text", "flag", "list", "half", "big", "huge", "far", "missing"}) {
         EXPECT_EQ(preferences.GetInt(key, 7), 7) << key;
     }
-    for (const char* key : {"text", "flag", "list", "huge", "missing"}) {
+    for (const char* key : {"text", "flag", "list", "huge", "far", "missing"}) {
         EXPECT_EQ(preferences.GetFloat(key, 7.0f), 7.0f) << key;
     }
     EXPECT_EQ(preferences.GetFloat("big", 7.0f), 3e9f);

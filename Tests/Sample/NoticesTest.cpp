@@ -60,6 +60,45 @@ TEST_F(NoticesTest, AWreckShowsAStoppedAircraft) {
     EXPECT_THAT(TextsOn({"RotorRpm"}), testing::Not(Contains("0")));
 }
 
+TEST_F(NoticesTest, TheFrameOfARestartShowsTheAircraftAsItStandsOnItsPad) {
+    const ZAVT_Damage& damage = *player.Object().Find<ZAVT_Damage>();
+    const auto headingOnScreen = [&] { return std::stoi(TextsOn({"Compass", "Readout"}).at(0)); };
+    const auto headingOfThePose = [&] {
+        const Vec3 forward = player.Object().Rotation() * Axis::Forward;
+        const int degrees = static_cast<int>(std::lround(std::atan2(forward.x, forward.z) * RadToDeg));
+        return (degrees + 360) % 360;
+    };
+
+    const struct {
+        const char* before;
+        bool wrecked;
+    } cases[] = {{"a wreck", true}, {"a flight", false}};
+    for (const auto& [before, wrecked] : cases) {
+        SCOPED_TRACE(before);
+        const Quat turned = Euler(0.0f, 120.0f, 0.0f);
+        if (wrecked) {
+            Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f, turned);
+            RunFor(2.0);
+            ASSERT_EQ(damage.State(), ZAVT_DamageState::Crashed);
+        } else {
+            Launch(ApronCenter + Axis::Up * 30.0f, {}, turned);
+            Hold({Key::W}, 1.0);
+        }
+        ASSERT_EQ(headingOnScreen(), 120);
+
+        keyboard.Queue({Key::R});
+        const Vec3 away = SkidsOf(player);
+        for (int frame = 0; frame < 10 && glm::distance(SkidsOf(player), away) < 1.0f; ++frame) Step();
+        keyboard.Queue({});
+        ASSERT_GT(glm::distance(SkidsOf(player), away), 1.0f) << "R puts it back on its pad";
+
+        EXPECT_EQ(headingOnScreen(), headingOfThePose());
+        EXPECT_THAT(TextsOn({"EngineState"}), Contains("RUN"));
+        EXPECT_EQ(player.EngineState(), ZAVT_EngineState::Running);
+        RunFor(1.0);
+    }
+}
+
 TEST_F(NoticesTest, AWreckThatClearsItselfAwayFliesOnAsBefore) {
     ZAVT_Helicopter& circuit = *sample.circuit;
     const ZAVT_Damage& damage = *circuit.Object().Find<ZAVT_Damage>();

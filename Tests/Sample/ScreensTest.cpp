@@ -373,6 +373,30 @@ TEST_F(ScreensTest, AMouseThatStandsInForAFingerIsNeverCaptured) {
     EXPECT_TRUE(IsOpen("CheatSheet"));
 }
 
+TEST(SheetTest, ClosingASheetWithAJumpAndAClickInOneInstantLeavesTheAircraftWhereItStands) {
+    const struct {
+        const char* where;
+        Vec2 share;  ///< of the screen, for a click beside the sheet
+    } clicks[] = {{"on Fly", Vec2(-1.0f)}, {"beside the sheet", {0.03f, 0.5f}}};
+    for (const auto& [where, share] : clicks) {
+        SCOPED_TRACE(where);
+        SampleWorld sample({}, Visit::First);
+        Mouse& mouse = sample.devices.Add<Mouse>();
+        const Vec2 screen = sample.world.Service<Screen>().Size();
+        const Vec2 pixel = share.x < 0.0f ? BoundsOf(sample.Element({"CheatSheet", "Fly"})).Center() : share * screen;
+        const Vec3 standing = SampleWorld::SkidsOf(sample.player);
+
+        MouseState jump{.position = pixel, .delta = pixel - 0.5f * screen};
+        jump.buttons.Set(MouseButton::Left, true);
+        mouse.Queue(jump);
+        mouse.Queue({.position = pixel});
+        sample.RunFor(3.0);
+
+        ASSERT_FALSE(sample.Element({"CheatSheet", "Card"}).IsActiveInHierarchy());
+        EXPECT_LT(glm::distance(SampleWorld::SkidsOf(sample.player), standing), 0.1f);
+    }
+}
+
 TEST_F(ScreensTest, TheCheatSheetShowsTheKeysThatAreBound) {
     using enum Key;
     const std::map<std::string, Key> keys{
