@@ -27,10 +27,10 @@ protected:
         return all;
     }
 
-    /// Straight down onto the apron, far faster than any landing.
+    /// Straight down onto the apron on a lowered lever, far faster than any landing.
     void Crash() {
         Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
-        RunFor(2.0);
+        Hold({Key::S}, 2.0);
         ASSERT_EQ(crashes, 1);
     }
 };
