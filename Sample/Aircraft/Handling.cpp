@@ -9,7 +9,7 @@ namespace {
 // pilot's keys are the ends: up so little above the weight that a tap of anything from a tenth to four tenths of a
 // second keeps a hover without a lurch, and down far below, so that a dive held to the ground is still a crash.
 constexpr float LeverDown = 0.5f;
-constexpr float LeverReleased = 0.975f;
+constexpr float LeverMiddle = 0.975f;
 constexpr float LeverUp = 1.2f;
 
 }  // namespace
@@ -25,7 +25,7 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
 
         .maxThrustToWeight = LeverUp,
         .collectiveThrustCurve =
-            Curve::Smooth({{0.0f, LeverDown / LeverUp}, {0.5f, LeverReleased / LeverUp}, {1.0f, 1.0f}}),
+            Curve::Smooth({{0.0f, LeverDown / LeverUp}, {0.5f, LeverMiddle / LeverUp}, {1.0f, 1.0f}}),
 
         // The tilted disc has the whole mast for a lever, so a little of it goes a long way.
         .maxDiscTiltDeg = 1.5f,

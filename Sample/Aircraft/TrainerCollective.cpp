@@ -13,7 +13,7 @@ constexpr float MostAcceleration = 8.0f;   // m/s², more than either end of the
 
 constexpr float ClosingRate = 2.0f;  // 1/s at which it closes on the wanted climb
 constexpr float TrimRate = 15.0f;    // 1/s at which the trim learns
-/// m/s². Enough to let the skids carry half the weight, or to hold the nose down at full speed.
+/// m/s². Enough to let the skids carry half the weight, or to make up for the drag of a lowered nose at full speed.
 constexpr float MostTrim = 5.0f;
 /// Beyond this, a change of speed was a knock or a jump, not anything that the lever did.
 constexpr float MostLearnedAcceleration = 20.0f;  // m/s²

@@ -46,8 +46,8 @@ private:
 
     Settings settings;
 
-    /// m/s² that it has learnt to add for what it does not foresee: the drag of a lowered nose, the skids on the
-    /// ground, the rotor's own lag.
+    /// m/s² that it has learnt to add for what it does not foresee, such as the drag of a lowered nose or the skids on
+    /// the ground.
     float trim = 0.0f;
     float lastClimb = 0.0f;  ///< m/s, of the body at the last step
     float lastAsked = 0.0f;  ///< m/s², at the last step
