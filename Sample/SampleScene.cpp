@@ -6,6 +6,7 @@
 #include "Runtime/Modules/ZAVT_Damage.h"
 #include "Sample/Aircraft/Aircraft.h"
 #include "Sample/Aircraft/CircuitPilot.h"
+#include "Sample/Aircraft/TrainerCollective.h"
 #include "Sample/Airfield/Airfield.h"
 #include "Sample/Airfield/Layout.h"
 #include "Sample/CameraRig.h"
@@ -17,13 +18,20 @@ namespace GravenfoldGames::ZAVT::Sample {
 namespace {
 
 /// Each aircraft has actions of its own, or the gate on one would silence the other.
+///
+/// The pilot's commands go through the trainer's collective. Modules of one tick order run in the order of the object
+/// tree: the trainer's after the pilot's, on the same object, and its hands last, on a child, so that their commands
+/// stand.
 void AddPilotInput(ZAVT_Helicopter& hub, const SampleOptions& options, bool captureCursor) {
-    hub.Object().Add<ZAVT_InputManager>({
+    SceneObject& aircraft = hub.Object();
+    ZAVT_InputManager& pilot = aircraft.Add<ZAVT_InputManager>({
         .actionsAsset = MakeInputActions(options.forceTouchControls ? MouseRole::Finger : MouseRole::Cyclic),
         // The mouse's cyclic returns slowly, so that an attitude can be held without rowing across the desk.
         .inputConfig =
             MakeAsset<ZAVT_InputConfig>({.cyclicRecenterRate = 0.7f, .lockCursorDuringFlight = captureCursor}),
     });
+    ZAVT_ScriptedInput& hands = aircraft.CreateChild("TrainerHands").Add<ZAVT_ScriptedInput>();
+    aircraft.Add<TrainerCollective>({.pilot = pilot, .controls = hands});
 }
 
 ZAVT_Helicopter& AddPlayerAircraft(Scene& scene, const AircraftAssets& assets, const SampleOptions& options) {

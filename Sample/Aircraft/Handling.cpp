@@ -4,12 +4,12 @@ namespace GravenfoldGames::ZAVT::Sample {
 
 namespace {
 
-// Thrust in shares of the weight. A keyboard knows only these three places of the lever, so a hover is a rhythm of
-// taps on the up key. Released sits so close below the weight that a second without a tap costs only a quarter of a
-// metre per second, and up so little above it that a tap of anything from a tenth to four tenths of a second makes
-// that good without a lurch. Down stays far below, so that a dive held to the ground is still a crash.
+// Thrust in shares of the weight, without the cushion or translational lift. The trainer's collective works the lever
+// between its ends for the pilot, so these shape only how its position reads: a hover sits near the middle. Held, the
+// pilot's keys are the ends: up so little above the weight that a tap of anything from a tenth to four tenths of a
+// second keeps a hover without a lurch, and down far below, so that a dive held to the ground is still a crash.
 constexpr float LeverDown = 0.5f;
-constexpr float LeverReleased = 0.975f;
+constexpr float LeverMiddle = 0.975f;
 constexpr float LeverUp = 1.2f;
 
 }  // namespace
@@ -25,7 +25,7 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
 
         .maxThrustToWeight = LeverUp,
         .collectiveThrustCurve =
-            Curve::Smooth({{0.0f, LeverDown / LeverUp}, {0.5f, LeverReleased / LeverUp}, {1.0f, 1.0f}}),
+            Curve::Smooth({{0.0f, LeverDown / LeverUp}, {0.5f, LeverMiddle / LeverUp}, {1.0f, 1.0f}}),
 
         // The tilted disc has the whole mast for a lever, so a little of it goes a long way.
         .maxDiscTiltDeg = 1.5f,
@@ -37,9 +37,9 @@ std::shared_ptr<ZAVT_FlightConfig> MakeFlightConfig() {
         .reactionYawAccelAtHover = 10.0f,
         .pedalYawAccel = 96.0f,
 
-        // With the cushion, a released lever must still lift less than the weight.
+        // A gentle cushion, which the keys at either end of the lever hardly feel.
         .groundEffectCurve = Curve::Smooth({{0.0f, 1.02f}, {0.7f, 1.015f}, {1.5f, 1.0f}}),
-        // This makes up for the lift that leaning forward costs: full forward cyclic alone flies about level.
+        // Leaning forward costs lift, and this gives much of it back.
         .etlCurve = Curve::Smooth({{0.0f, 1.0f}, {2.0f, 1.01f}, {7.0f, 1.15f}, {16.0f, 1.22f}, {32.0f, 1.35f}}),
 
         .profileBlend = 0.1f,

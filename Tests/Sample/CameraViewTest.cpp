@@ -59,10 +59,13 @@ protected:
         sample.cameras->SetMode(view);
     }
 
-    /// Holds the keys for that long, and checks every frame.
-    void Fly(const KeyboardState& keys, double seconds) {
-        keyboard.Queue(keys);
+    /// Holds the keys for that long, and checks every frame. Holding its height, it also holds W whenever it sinks, as
+    /// a pilot keeps it up against what it leans on.
+    void Fly(const KeyboardState& keys, double seconds, bool holdingHeight = false) {
         for (double time = 0.0; time < seconds; time += FrameTime) {
+            KeyboardState held = keys;
+            if (holdingHeight && player.VerticalSpeed() < 0.0f) held.Set(Key::W, true);
+            keyboard.Queue(held);
             world.Advance(FrameTime);
             Look();
         }
@@ -173,9 +176,9 @@ TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
         // Low and slow beside the windsock, then sideways across it, so that its pole crosses the arm.
         for (const float behind : {6.0f, 9.0f, 14.0f}) {
             Start(WindsockFoot + Vec3(8, 1.5f, behind), 0);
-            Fly({}, 1.0);
-            Fly({Key::LeftArrow}, 3.0);
-            Fly({Key::RightArrow}, 1.5);
+            Fly({}, 1.0, true);
+            Fly({Key::LeftArrow}, 3.0, true);
+            Fly({Key::RightArrow}, 1.5, true);
         }
         if (mode != Cockpit) {
             EXPECT_LT(closest, 8.0f) << "the pole shortens the arm";
@@ -202,7 +205,7 @@ TEST_F(CameraViewTest, NoViewEntersTheAircraftOrTheScenery) {
         };
         for (const auto& [leg, skids, heading, keys, pressed, velocity, above] : hangar) {
             Start(skids, heading, velocity);
-            Fly(keys, 6.0);
+            Fly(keys, 6.0, true);
             if (pressed) {
                 EXPECT_NEAR(WestmostPointOfTheHull(), doors, 0.1f) << leg << ": pressed against the doors";
                 EXPECT_GT(player.RigidBody()->Position().y, above) << leg;

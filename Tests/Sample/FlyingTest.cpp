@@ -159,6 +159,27 @@ TEST_F(FlyingTest, HandsOffItStaysOnItsPad) {
     EXPECT_LT(AngleBetween(player.Attitude(), IdentityRotation), 0.5f);
 }
 
+TEST(SamplePadTest, LeaningWithTheLeverReleasedLeavesItOnItsPad) {
+    const struct {
+        const char* name;
+        KeyboardState keys;  // held for a second
+        Vec2 mouse;          // counts, in one frame
+    } leans[] = {
+        {"forward", {Key::UpArrow}, {}},  {"back", {Key::DownArrow}, {}},  {"left", {Key::LeftArrow}, {}},
+        {"right", {Key::RightArrow}, {}}, {"mouse forward", {}, {0, 200}}, {"mouse right", {}, {200, 0}},
+    };
+    for (const auto& [name, keys, counts] : leans) {
+        SCOPED_TRACE(name);
+        SampleWorld sample;
+        Mouse& mouse = sample.devices.Add<Mouse>();
+        mouse.Queue({.delta = counts});
+        sample.Hold(keys, 1.0);
+        sample.RunFor(5.0);
+        EXPECT_LT(HorizontalLength(SampleWorld::SkidsOf(sample.player) - HomePad), 1.0f);
+        EXPECT_EQ(sample.crashes, 0);
+    }
+}
+
 TEST_F(FlyingTest, HandsOffInTheAirItLevelsSinksGentlyAndLandsUnharmed) {
     const struct {
         const char* name;

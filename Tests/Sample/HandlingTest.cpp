@@ -107,6 +107,34 @@ TEST_F(HandlingTest, FullUpLeverClimbsBrisklyButNotHeadlong) {
     EXPECT_LT(fastest, 2000.0f * FootPerMinute);
 }
 
+TEST_F(HandlingTest, LettingGoOfTheLeverEndsAClimbAndOfTheCyclicLevelsWithoutOne) {
+    const struct {
+        const char* name;
+        Vec3 from;
+        KeyboardState keys;
+        double seconds;
+    } releases[] = {
+        {"a full climb", Field + Axis::Up * 20.0f, {Key::W}, 6.0},
+        {"a cruise on forward cyclic", Field + Vec3(0, 60, -300), {Key::UpArrow}, 25.0},
+    };
+    for (const auto& [name, from, keys, seconds] : releases) {
+        SCOPED_TRACE(name);
+        Launch(from);
+        Hold(keys, seconds);
+        const float released = SkidsOf(player).y;
+        float highest = released;
+        double lastClimbing = 0.0;  // s after the release, at which it still climbed at 1 m/s
+        for (int step = 1; step <= 750; ++step) {
+            Step();
+            highest = std::max(highest, SkidsOf(player).y);
+            if (player.VerticalSpeed() > 1.0f) lastClimbing = step * 0.02;
+        }
+        EXPECT_LE(lastClimbing, 2.0);
+        EXPECT_LE(highest - released, 10.0f);
+        EXPECT_LT(std::hypot(player.PitchAngle(), player.RollAngle()), 2.0f);
+    }
+}
+
 TEST_F(HandlingTest, ForwardCyclicAloneFromALowHoverKeepsClearOfTheGround) {
     for (const float climb : {-1.0f, 0.0f, 1.0f}) {  // m/s, the edges and the middle of a hover
         SCOPED_TRACE(testing::Message() << "climbing at " << climb << " m/s");

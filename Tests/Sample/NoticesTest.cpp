@@ -27,10 +27,10 @@ protected:
         return all;
     }
 
-    /// Straight down onto the apron, far faster than any landing.
+    /// Straight down onto the apron on a lowered lever, far faster than any landing.
     void Crash() {
         Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
-        RunFor(2.0);
+        Hold({Key::S}, 2.0);
         ASSERT_EQ(crashes, 1);
     }
 };
@@ -78,7 +78,7 @@ TEST_F(NoticesTest, TheFrameOfARestartShowsTheAircraftAsItStandsOnItsPad) {
         const Quat turned = Euler(0.0f, 120.0f, 0.0f);
         if (wrecked) {
             Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f, turned);
-            RunFor(2.0);
+            Hold({Key::S}, 2.0);
             ASSERT_EQ(damage.State(), ZAVT_DamageState::Crashed);
         } else {
             Launch(ApronCenter + Axis::Up * 30.0f, {}, turned);

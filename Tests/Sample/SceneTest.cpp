@@ -1,4 +1,5 @@
 #include "Runtime/Core/ZAVT_BoundaryZone.h"
+#include "Runtime/Input/ZAVT_InputManager.h"
 #include "Sample/Aircraft/Sounds.h"
 #include "Tests/Sample/SampleTest.h"
 
@@ -79,7 +80,7 @@ TEST_F(SceneTest, TheCircuitAircraftCirclesForAQuarterOfAnHourAndTouchesNothing)
 TEST_F(SceneTest, TheParkedAircraftIgnoresTheKeysThatFlyThePlayers) {
     Hold({Key::W, Key::D, Key::UpArrow}, 3.0);
     EXPECT_GT(player.AltitudeAGL(), 5.0f);
-    EXPECT_EQ(sample.parked->Collective(), 0.0f);
+    EXPECT_EQ(sample.parked->Object().Find<ZAVT_InputManager>()->CurrentState().collective, 0.0f);
 
     Tap(Key::E);
     RunFor(1.0);
@@ -105,7 +106,7 @@ TEST_F(SceneTest, AGamepadReachesEveryControl) {
         RunFor(0.2);
     };
     hold({.leftStick = {-0.5f, 0.75f}, .rightStick = {0, 1}});
-    EXPECT_EQ(player.Collective(), 0.75f);
+    EXPECT_EQ(player.Object().Find<ZAVT_InputManager>()->CurrentState().collective, 0.75f);
     EXPECT_EQ(player.Pedal(), -0.5f);
     EXPECT_THAT(player.Cyclic(), IsNear(Vec2(0, 1)));
 
