@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <csignal>
 #include <optional>
 #include <string_view>
 
@@ -206,6 +207,9 @@ ExitStatus Run(std::vector<std::string> arguments, Console console) {
 }  // namespace
 
 ExitStatus RunCommandLine(std::vector<std::string> arguments, Console console) {
+    // Past a file size limit a write then fails with EFBIG, rather than ending the program: ours name their file, and
+    // a library's, such as the shared memory of a sound server, fails as it would on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ExitStatus status = Run(std::move(arguments), console);
     // A full disk or a closed pipe shows only when what was buffered is flushed.
     if (console.out.flush()) return status;

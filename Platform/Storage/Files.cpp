@@ -54,6 +54,34 @@ private:
     int number;
 };
 
+/// A write past the file size limit raises SIGXFSZ, which ends the process unless something handles it. Held back on
+/// this thread while a draft is written, the signal leaves the write to fail with EFBIG, which is told like any other
+/// failure; the signal that such a write raised is then taken, so that it cannot end the process once it is let
+/// through.
+class FileSizeSignalHeldBack {
+public:
+    FileSizeSignalHeldBack() {
+        sigemptyset(&held);
+        sigaddset(&held, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &held, &before);
+    }
+    FileSizeSignalHeldBack(const FileSizeSignalHeldBack&) = delete;
+    FileSizeSignalHeldBack& operator=(const FileSizeSignalHeldBack&) = delete;
+    ~FileSizeSignalHeldBack() {
+        if (sigismember(&before, SIGXFSZ)) return;  // held back by the caller, who then answers for it
+        constexpr timespec AtOnce{};
+        if (raised) sigtimedwait(&held, nullptr, &AtOnce);  // one is pending at most, as such signals do not queue
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    /// Tells that a write failed for the limit, and so raised the signal.
+    void Raised() { raised = true; }
+
+private:
+    sigset_t held{}, before{};
+    bool raised = false;
+};
+
 /// Named after the process, so that two running programs never write into the same draft.
 fs::path DraftOf(const fs::path& file) {
     return fmt::format("{}.{}{}", file.string(), getpid(), DraftEnding);
@@ -110,11 +138,13 @@ void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& fi
     Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (output.Number() < 0) throw fs::filesystem_error("cannot write", file, LastError());
 
+    FileSizeSignalHeldBack toldAsAnError;
     while (!text.empty()) {
         const ssize_t size = write(output.Number(), text.data(), text.size());
         if (size >= 0) {
             text.remove_prefix(static_cast<std::size_t>(size));
         } else if (errno != EINTR) {
+            if (errno == EFBIG) toldAsAnError.Raised();
             throw fs::filesystem_error("cannot write", file, LastError());
         }
     }

@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace testing;
 
 TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn) {
     constexpr int Runs = 8;
@@ -36,6 +37,23 @@ TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn
         EXPECT_EQ(report["suites"][0]["id"], "F-10");
     }
     EXPECT_EQ(reports, Runs);
+}
+
+TEST(QaRunsTest, AReportBeyondTheFileSizeLimitIsAnErrorThatNamesItAndLeavesNoDraft) {
+    const TemporaryDirectory directory;
+    const fs::path reports = directory / "user/ZAVT_QA/reports";
+    // A limit of one block of 1024 bytes, far less than a report, and standard error into the output that is read.
+    Process run({"sh", "-c", R"(ulimit -f 1 && exec "$0" "$@" 2>&1)", ZAVT_PROGRAM, "qa", "cameras", "--user-dir",
+                 directory / "user"});
+    std::string output;
+    for (std::string line; !(line = run.ReadLine()).empty() || !run.ExitStatus();) output += line + '\n';
+    if (run.ExitStatus() == 1 && output.find("ulimit") != std::string::npos) {
+        GTEST_SKIP() << "This machine lets no process set a file size limit: " << output;
+    }
+
+    EXPECT_EQ(run.ExitStatus(), 2) << output;
+    EXPECT_THAT(output, AllOf(HasSubstr("File too large"), HasSubstr(reports.string()), HasSubstr("no report")));
+    EXPECT_TRUE(fs::is_empty(reports)) << "a draft is left";
 }
 
 }  // namespace

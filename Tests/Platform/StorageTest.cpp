@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,41 @@ TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(directory / "taken", "text"), fs::filesystem_error);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+/// Runs `body` in a child process, whose exit status tells how it went, and answers with how it ended.
+int InChildProcess(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(FilesTest, AWritePastTheFileSizeLimitFailsByNameAndLeavesTheOldFileAndNoDraft) {
+    constexpr rlim_t Limit = 1024;  // bytes
+    constexpr int Refused = 10, Written = 11, NoLimit = 12;
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "preferences.json";
+    WriteFile(file, "old");
+
+    const int outcome = InChildProcess([&] {
+        const rlimit limit{Limit, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return NoLimit;
+        try {
+            WriteFile(file, std::string(Limit + 1, 'x'));
+            return Written;
+        } catch (const fs::filesystem_error& error) {
+            // Within the limit the next write goes through, and the process lives on after both.
+            WriteFile(directory / "small.json", std::string(Limit, 'x'));
+            return error.path1() == file && error.code() == std::errc::file_too_large ? Refused : Written;
+        }
+    });
+    if (outcome == NoLimit) GTEST_SKIP() << "This machine lets no process set a file size limit.";
+    EXPECT_EQ(outcome, Refused) << "128 and more: killed by that signal";
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(fs::file_size(directory / "small.json"), Limit);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 2) << "a draft is left";
 }
 
 /// Both ways of reading refuse the file with an error that names it, and `check` looks at the error.
