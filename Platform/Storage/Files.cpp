@@ -227,14 +227,20 @@ void RemoveLeftoverDrafts(const fs::path& file) {
     } catch (const fs::filesystem_error&) {
         return;  // then nothing could be written there either
     }
-    const std::string prefix = written.filename().string() + '.';
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(written.parent_path(), unreadable)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(DraftEnding)) continue;
+    RemoveLeftoverDrafts(written.parent_path(), [&](std::string_view name) { return name == written.filename(); });
+}
 
-        const std::string_view digits =
-            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DraftEnding.size());
+void RemoveLeftoverDrafts(const fs::path& directory, const std::function<bool(std::string_view)>& isDraftOf) {
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, unreadable)) {
+        // A draft is named "<file>.<process>.tmp".
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(DraftEnding)) continue;
+        const std::string_view numbered = std::string_view(name).substr(0, name.size() - DraftEnding.size());
+        const std::size_t dot = numbered.rfind('.');
+        if (dot == std::string_view::npos || !isDraftOf(numbered.substr(0, dot))) continue;
+
+        const std::string_view digits = numbered.substr(dot + 1);
         pid_t writer = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
         if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) continue;

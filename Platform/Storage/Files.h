@@ -42,4 +42,8 @@ std::filesystem::path SetAsideAsBad(const std::filesystem::path& file);
 /// that were killed as they wrote it. A draft of a process that still runs is left alone.
 void RemoveLeftoverDrafts(const std::filesystem::path& file);
 
+/// The same for every file in `directory` whose name `isDraftOf` accepts, for files whose names are not known ahead.
+void RemoveLeftoverDrafts(const std::filesystem::path& directory,
+                          const std::function<bool(std::string_view name)>& isDraftOf);
+
 }  // namespace GravenfoldGames

@@ -1,7 +1,10 @@
 #include <map>
 #include <set>
 
+#include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/Input/Devices.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -137,6 +140,23 @@ TEST_F(HarnessTest, AReportTakesTheNextSecondWhoseNameIsFree) {
 
     Fly(Harness::RunInputOnlyStatic);
     EXPECT_EQ(harness.LastReportPath(), fileAt(Taken));
+}
+
+TEST_F(HarnessTest, ARunSweepsAwayTheReportDraftsOfRunsThatWereKilled) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto draft = [&](std::string_view name, pid_t writer) {
+        const fs::path path = reports / fmt::format("{}.{}.tmp", name, writer);
+        WriteFile(path, "{");
+        return path;
+    };
+    const fs::path killed = draft("20260101_120000_phase12.json", ended);
+    const fs::path kept[] = {draft("20260101_120000_phase12.json", getppid()), draft("notes.json", ended)};
+
+    Fly(Harness::RunCamerasOnlyStatic);
+    EXPECT_FALSE(fs::exists(killed));
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 TEST_F(HarnessTest, NothingRunsWhileTheSceneIsBeingEdited) {
