@@ -4,6 +4,7 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -132,11 +133,35 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
     }
 }
 
-/// Writes a new draft whole. `file` is what the draft is for, and what a failure names.
-void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file) {
+/// What a file that is replaced keeps of the one that stood there.
+struct Standing {
+    mode_t permissions = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+std::optional<Standing> StandingOf(const fs::path& file) {
+    struct stat kind {};
+    if (stat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) return std::nullopt;
+    return Standing{kind.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO), kind.st_uid, kind.st_gid};
+}
+
+/// Writes a new draft whole, which takes the permissions and, where it may, the owner of the file that it replaces.
+/// `file` is what the draft is for, and what a failure names.
+void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file,
+                const std::optional<Standing>& replaced = std::nullopt) {
     unlink(draft.c_str());  // left by an earlier process that had our number
     Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (output.Number() < 0) throw fs::filesystem_error("cannot write", file, LastError());
+    if (replaced) {
+        // Only root may give a file away, and anyone else saves files of their own, so that refusal changes nothing.
+        if (fchown(output.Number(), replaced->owner, replaced->group) != 0 && errno != EPERM) {
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+        if (fchmod(output.Number(), replaced->permissions) != 0) {
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+    }
 
     FileSizeSignalHeldBack toldAsAnError;
     while (!text.empty()) {
@@ -163,10 +188,19 @@ bool MoveIfFree(const fs::path& from, const fs::path& to) {
     throw fs::filesystem_error("cannot move", from, to, LastError());
 }
 
-/// The file itself, or the one that it leads to if it is a link: replacing a link with a file would leave the file
-/// that its owner keeps elsewhere behind, unchanged from then on.
+/// The file itself, or the one at the end of the links that it leads through: replacing a link with a file would leave
+/// the file that its owner keeps elsewhere behind, unchanged from then on.
 fs::path WhereWritten(const fs::path& file) {
-    return fs::is_symlink(file) ? fs::weakly_canonical(file.parent_path() / fs::read_symlink(file)) : file;
+    constexpr int MostLinks = 40;  ///< as many as the system follows in one name
+    fs::path at = file;
+    for (int links = 0; fs::is_symlink(at); ++links) {
+        if (links == MostLinks) {
+            throw fs::filesystem_error("cannot follow", file,
+                                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        }
+        at = at.parent_path() / fs::read_symlink(at);  // an absolute target replaces the whole
+    }
+    return at == file ? file : fs::weakly_canonical(at);
 }
 
 bool IsRunning(pid_t process) {
@@ -197,7 +231,7 @@ void WriteFile(const fs::path& file, std::string_view text) {
 
     const fs::path draft = DraftOf(target);
     const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
-    WriteDraft(draft, text, file);
+    WriteDraft(draft, text, file, StandingOf(target));
     fs::rename(draft, target);
 }
 
@@ -214,9 +248,10 @@ fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_vi
 }
 
 fs::path SetAsideAsBad(const fs::path& file) {
+    const fs::path bad = WhereWritten(file);
     for (int number = 1;; ++number) {
-        const fs::path aside = file.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
-        if (MoveIfFree(file, aside)) return aside;
+        const fs::path aside = bad.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
+        if (MoveIfFree(bad, aside)) return aside;
     }
 }
 

@@ -32,18 +32,60 @@ TEST(FilesTest, ReplacesAFileWithoutTouchingWhatAReaderHolds) {
     EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");
 }
 
-TEST(FilesTest, AFileReachedThroughALinkIsReplacedWhereTheLinkLeads) {
+TEST(FilesTest, AFileReachedThroughLinksIsReplacedAtTheirEndAndEveryLinkStays) {
     const TemporaryDirectory directory;
     WriteFile(directory / "kept/real.json", "old");
-    fs::create_symlink("kept/real.json", directory / "link.json");
-    fs::create_symlink("kept/later.json", directory / "dangling.json");
+    fs::create_directories(directory / "b");
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;  ///< where, and what it says
+        const char* end;
+    } cases[] = {
+        {"link.json", {{"link.json", "kept/real.json"}}, "kept/real.json"},
+        {"dangling.json", {{"dangling.json", "kept/later.json"}}, "kept/later.json"},
+        {"chain.json", {{"chain.json", "b/link"}, {"b/link", "../kept/real.json"}}, "kept/real.json"},
+        {"far.json", {{"far.json", "b/far"}, {"b/far", "../kept/farther.json"}}, "kept/farther.json"},
+    };
+    for (const auto& [name, links, end] : cases) {
+        for (const auto& [link, to] : links) fs::create_symlink(to, directory / link);
+        WriteFile(directory / name, name);
+        for (const auto& [link, to] : links) EXPECT_EQ(fs::read_symlink(directory / link), to) << name;
+        EXPECT_EQ(ReadFile(directory / end), name);
+        EXPECT_EQ(ReadFile(directory / name), name);
+    }
 
-    WriteFile(directory / "link.json", "new");
-    WriteFile(directory / "dangling.json", "first");
-    EXPECT_TRUE(fs::is_symlink(directory / "link.json"));
-    EXPECT_TRUE(fs::is_symlink(directory / "dangling.json"));
-    EXPECT_EQ(ReadFile(directory / "kept/real.json"), "new");
-    EXPECT_EQ(ReadFile(directory / "kept/later.json"), "first");
+    fs::create_symlink("loop.json", directory / "loop.json");
+    EXPECT_THROW(WriteFile(directory / "loop.json", "never"), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_symlink(directory / "loop.json"));
+}
+
+TEST(FilesTest, AReplacedFileKeepsItsPermissionsAndItsOwner) {
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "preferences.json";
+    fs::create_symlink("preferences.json", directory / "link.json");
+    for (const fs::perms perms : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
+        WriteFile(file, "old");
+        fs::permissions(file, perms);
+        WriteFile(file, "new");
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+        WriteFile(directory / "link.json", "through the link");
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+    }
+
+    const mode_t mask = umask(0);
+    umask(mask);
+    WriteFile(directory / "new.json", "new");
+    EXPECT_EQ(fs::status(directory / "new.json").permissions(), fs::perms(0666 & ~mask));
+
+    if (geteuid() == 0) {  // only root can give a file away
+        constexpr uid_t Someone = 4321;
+        ASSERT_EQ(chown(file.c_str(), Someone, Someone), 0);
+        WriteFile(file, "saved by root");
+        struct stat kind {};
+        ASSERT_EQ(stat(file.c_str(), &kind), 0);
+        EXPECT_EQ(kind.st_uid, Someone);
+        EXPECT_EQ(kind.st_gid, Someone);
+    }
 }
 
 TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
@@ -163,6 +205,15 @@ TEST(FilesTest, ANewFileTakesTheFirstFreeNameAndABadOneNeverReplacesAnOlderBadOn
     EXPECT_EQ(ReadFile(directory / "b.json.bad.2"), "second");
     EXPECT_EQ(ReadFile(directory / "b.json.bad.3"), "third");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 6);
+
+    // What is set aside is the file at the end of the links, beside itself, and the links stay for the next one.
+    WriteFile(directory / "kept/c.json", "linked");
+    fs::create_symlink("../kept/c.json", directory / "kept/link");
+    fs::create_symlink("kept/link", directory / "c.json");
+    EXPECT_EQ(SetAsideAsBad(directory / "c.json"), directory / "kept/c.json.bad");
+    EXPECT_EQ(ReadFile(directory / "kept/c.json.bad"), "linked");
+    EXPECT_TRUE(fs::is_symlink(directory / "c.json"));
+    EXPECT_TRUE(fs::is_symlink(directory / "kept/link"));
 }
 
 TEST(FilesTest, OnlyTheDraftsOfProcessesThatHaveEndedAreLeftovers) {
@@ -375,6 +426,27 @@ TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBadBesideTheOlderBadOnes)
         EXPECT_EQ(ReadFile(directory / aside), text);
         EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})");
     }
+}
+
+TEST_F(PreferencesTest, ALinkedFileThatCannotBeParsedIsKeptAsBadBesideItselfAndTheLinkStays) {
+    const fs::path linked = directory / "dotfiles/zavtora.json";
+    WriteFile(linked, R"({"units": 1)");
+    fs::create_symlink("dotfiles/zavtora.json", file);
+    TestWorld test(settings);
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(directory / "dotfiles/zavtora.json.bad")));
+
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("units", 2);
+    test.Step();
+    EXPECT_EQ(ReadFile(directory / "dotfiles/zavtora.json.bad"), R"({"units": 1)");
+    EXPECT_EQ(fs::read_symlink(file), "dotfiles/zavtora.json");
+    EXPECT_EQ(ReadJsonFile(linked).dump(), R"({"units":2})");
+
+    fs::permissions(linked, fs::perms(0600));
+    preferences.SetInt("units", 3);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(linked).dump(), R"({"units":3})");
+    EXPECT_EQ(fs::status(linked).permissions(), fs::perms(0600));
 }
 
 TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
