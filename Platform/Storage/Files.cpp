@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,6 +204,21 @@ fs::path WhereWritten(const fs::path& file) {
     return at == file ? file : fs::weakly_canonical(at);
 }
 
+/// Keeps other processes that change files in one directory waiting for as long as it lives. Where the file system
+/// cannot lock, nobody waits.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const fs::path& directory)
+        : held(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (held.Number() < 0) return;
+        while (flock(held.Number(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    Descriptor held;  ///< closing it lets the others go
+};
+
 bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
@@ -233,6 +249,15 @@ void WriteFile(const fs::path& file, std::string_view text) {
     const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
     WriteDraft(draft, text, file, StandingOf(target));
     fs::rename(draft, target);
+}
+
+void ChangeFile(const fs::path& file,
+                const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change) {
+    const fs::path target = WhereWritten(file);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+
+    const DirectoryLock others(target.parent_path());
+    if (const std::optional<std::string> text = change(ReadOrNone(target))) WriteFile(target, *text);
 }
 
 fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_view text) {

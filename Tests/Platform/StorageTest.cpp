@@ -481,6 +481,84 @@ TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
 )");
 }
 
+/// Another program on the same directory: it sets these values, saves them at the end of a frame each, and ends.
+void SetInAnotherProgram(const fs::path& directory, const std::vector<std::pair<std::string, int>>& values) {
+    const int outcome = InChildProcess([&] {
+        World other({.userDirectory = directory});
+        for (const auto& [key, value] : values) {
+            other.Service<Preferences>().SetInt(key, value);
+            other.Advance(0.02);
+        }
+        return 0;
+    });
+    ASSERT_EQ(outcome, 0);
+}
+
+TEST_F(PreferencesTest, ASaveChangesOnlyWhatThisProgramSetSinceItsLastSave) {
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("invert", 1);
+    test.Step();
+
+    // Another program, then a person with an editor, while this one runs.
+    SetInAnotherProgram(directory.Path(), {{"metric", 1}, {"quality", 2}});
+    const std::string edited = ReadFile(file);
+    WriteFile(file, edited.substr(0, edited.rfind('}')) + R"(  , "note":  [ "typed by hand" ]})");
+
+    preferences.SetInt("quality", 3);
+    test.Step();
+    EXPECT_EQ(ReadFile(file), R"({
+    "invert": 1,
+    "metric": 1,
+    "quality": 3,
+    "note": [ "typed by hand" ]
+}
+)");
+    EXPECT_EQ(preferences.GetInt("metric", 0), 1) << "what the file held at the save is what is read";
+
+    // The later of two saves of one member wins, and a save of another member does not undo it.
+    SetInAnotherProgram(directory.Path(), {{"invert", 0}});
+    preferences.SetInt("speed", 5);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"invert":0,"metric":1,"quality":3,"note":["typed by hand"],"speed":5})");
+
+    fs::remove(file);  // to start afresh
+    preferences.SetInt("speed", 6);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"speed":6})");
+}
+
+TEST_F(PreferencesTest, ProgramsThatSaveAtOnceLoseNothingOfEachOther) {
+    constexpr int Saves = 200;
+    const auto keysOf = [](const char* program) {
+        std::vector<std::pair<std::string, int>> values;
+        for (int i = 0; i < Saves; ++i) values.emplace_back(fmt::format("{}{}", program, i), i);
+        return values;
+    };
+    const pid_t other = fork();
+    if (other == 0) {
+        World world({.userDirectory = directory.Path()});
+        for (const auto& [key, value] : keysOf("b")) {
+            world.Service<Preferences>().SetInt(key, value);
+            world.Advance(0.02);
+        }
+        _exit(0);
+    }
+    TestWorld test(settings);
+    for (const auto& [key, value] : keysOf("a")) {
+        test.world.Service<Preferences>().SetInt(key, value);
+        test.Step();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const Json saved = ReadJsonFile(file);
+    for (const char* program : {"a", "b"}) {
+        for (const auto& [key, value] : keysOf(program)) EXPECT_EQ(saved.value(key, -1), value) << key;
+    }
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {
     const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
                                                 [&] { fs::create_directory(file); }};
