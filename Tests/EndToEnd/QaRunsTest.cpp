@@ -46,7 +46,9 @@ TEST(QaRunsTest, AReportBeyondTheFileSizeLimitIsAnErrorThatNamesItAndLeavesNoDra
     Process run({"sh", "-c", R"(ulimit -f 1 && exec "$0" "$@" 2>&1)", ZAVT_PROGRAM, "qa", "cameras", "--user-dir",
                  directory / "user"});
     std::string output;
-    for (std::string line; !(line = run.ReadLine()).empty() || !run.ExitStatus();) output += line + '\n';
+    for (std::string line; !(line = run.ReadLine()).empty() || !run.ExitStatus();) {
+        if (!line.empty()) output += line + '\n';
+    }
     if (run.ExitStatus() == 1 && output.find("ulimit") != std::string::npos) {
         GTEST_SKIP() << "This machine lets no process set a file size limit: " << output;
     }
