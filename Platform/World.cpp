@@ -7,7 +7,7 @@ World::World() : World(Settings{}) {}
 World::World(Settings settings)
     : log(std::move(settings.logSink)),
       directories(settings.dataDirectory, settings.userDirectory),
-      preferences(settings.userDirectory, log),
+      preferences(settings.preferencesInFile ? settings.userDirectory : std::filesystem::path(), log),
       scene(clock, log) {
     scene.Provide(directories);
     scene.Provide(preferences);

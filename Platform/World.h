@@ -19,6 +19,7 @@ public:
         Log::Sink logSink{};                    ///< none writes to the console
         std::filesystem::path dataDirectory{};  ///< what ships with the application
         std::filesystem::path userDirectory{};  ///< for persistent data; with none, preferences live in memory only
+        bool preferencesInFile = true;          ///< false leaves the file there unread and unwritten, as with none
     };
 
     World();

@@ -26,6 +26,8 @@ void KeepStandardStreamsTaken() {
 
 void LetRefusedWritesFail() {
     std::signal(SIGPIPE, SIG_IGN);
+    // Past a file size limit a library's write fails too, such as the sound server's shared memory, as on a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample

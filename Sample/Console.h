@@ -17,7 +17,7 @@ struct Console {
 void KeepStandardStreamsTaken();
 
 /// Lets a write that the machine refuses fail as a write, which the program tells of with the name of its file, where
-/// a signal would end the program unseen: a write to a pipe that nobody reads any more.
+/// a signal would end the program unseen: a write to a pipe that nobody reads any more, or past a file size limit.
 void LetRefusedWritesFail();
 
 enum class ExitStatus {

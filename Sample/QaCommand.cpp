@@ -77,6 +77,8 @@ std::vector<std::string> QaRunNames() {
 }
 
 ExitStatus RunQa(const QaOptions& options, World::Settings settings, Console console) {
+    // No suite reads or sets a preference, so a run leaves the user's file as it is, even one that cannot be parsed.
+    settings.preferencesInFile = false;
     World world(std::move(settings));
     world.Start();
     ZAVT_TestHarness& harness = StartRun(world.GetScene(), options.run);

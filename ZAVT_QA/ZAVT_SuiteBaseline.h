@@ -27,8 +27,10 @@ struct ZAVT_SuiteBaseline {
 /// cannot be parsed or a member is missing or of the wrong type. Other members are ignored.
 ZAVT_SuiteBaseline ReadBaselineFile(const std::filesystem::path& file);
 
-/// A file there that cannot be parsed may hold tolerances set by hand, so it is first set aside as ".bad", and the
-/// answer is where it went. A file there that cannot be read is not written over: that throws.
+/// Rewrites what the harness owns in the file there, and keeps whatever else a person wrote into it as it stands, in
+/// its place: notes, and the entries of metrics that are no longer measured. A file there that cannot be parsed may
+/// hold tolerances set by hand, so it is first set aside as ".bad", and the answer is where it went. A file there that
+/// cannot be read is not written over: that throws.
 std::optional<std::filesystem::path> WriteBaselineFile(const std::filesystem::path& file,
                                                        const ZAVT_SuiteBaseline& baseline);
 

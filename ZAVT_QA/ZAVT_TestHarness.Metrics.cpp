@@ -85,10 +85,12 @@ void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
 void ZAVT_TestHarness::WriteReport(const ZAVT_TestReport& report) {
     const fs::path directory = GetScene().Service<Directories>().PersistentData() / "ZAVT_QA" / "reports";
     // Named by the time. A run takes a fraction of a second, so the name may be taken, and then a later second serves.
+    constexpr std::string_view Ending = "_phase12.json";
+    RemoveLeftoverDrafts(directory, [&](std::string_view name) { return name.ends_with(Ending); });
     const UtcTime now = UtcNow();
     const fs::path file = WriteReportFile(
         [&](int later) {
-            return directory / (FormatUtc(now + std::chrono::seconds(later), "yyyyMMdd_HHmmss") + "_phase12.json");
+            return directory / (FormatUtc(now + std::chrono::seconds(later), "yyyyMMdd_HHmmss") + std::string(Ending));
         },
         report);
     lastReportPath = file;

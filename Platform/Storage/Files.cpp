@@ -4,9 +4,11 @@
 #include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +54,34 @@ public:
 
 private:
     int number;
+};
+
+/// A write past the file size limit raises SIGXFSZ, which ends the process unless something handles it. Held back on
+/// this thread while a draft is written, the signal leaves the write to fail with EFBIG, which is told like any other
+/// failure; the signal that such a write raised is then taken, so that it cannot end the process once it is let
+/// through.
+class FileSizeSignalHeldBack {
+public:
+    FileSizeSignalHeldBack() {
+        sigemptyset(&held);
+        sigaddset(&held, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &held, &before);
+    }
+    FileSizeSignalHeldBack(const FileSizeSignalHeldBack&) = delete;
+    FileSizeSignalHeldBack& operator=(const FileSizeSignalHeldBack&) = delete;
+    ~FileSizeSignalHeldBack() {
+        if (sigismember(&before, SIGXFSZ)) return;  // held back by the caller, who then answers for it
+        constexpr timespec AtOnce{};
+        if (raised) sigtimedwait(&held, nullptr, &AtOnce);  // one is pending at most, as such signals do not queue
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
+
+    /// Tells that a write failed for the limit, and so raised the signal.
+    void Raised() { raised = true; }
+
+private:
+    sigset_t held{}, before{};
+    bool raised = false;
 };
 
 /// Named after the process, so that two running programs never write into the same draft.
@@ -104,17 +134,43 @@ std::optional<std::string> ReadOrNone(const fs::path& file) {
     }
 }
 
-/// Writes a new draft whole. `file` is what the draft is for, and what a failure names.
-void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file) {
+/// What a file that is replaced keeps of the one that stood there.
+struct Standing {
+    mode_t permissions = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+};
+
+std::optional<Standing> StandingOf(const fs::path& file) {
+    struct stat kind {};
+    if (stat(file.c_str(), &kind) != 0 || !S_ISREG(kind.st_mode)) return std::nullopt;
+    return Standing{kind.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO), kind.st_uid, kind.st_gid};
+}
+
+/// Writes a new draft whole, which takes the permissions and, where it may, the owner of the file that it replaces.
+/// `file` is what the draft is for, and what a failure names.
+void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file,
+                const std::optional<Standing>& replaced = std::nullopt) {
     unlink(draft.c_str());  // left by an earlier process that had our number
     Descriptor output(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (output.Number() < 0) throw fs::filesystem_error("cannot write", file, LastError());
+    if (replaced) {
+        // Only root may give a file away, and anyone else saves files of their own, so that refusal changes nothing.
+        if (fchown(output.Number(), replaced->owner, replaced->group) != 0 && errno != EPERM) {
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+        if (fchmod(output.Number(), replaced->permissions) != 0) {
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+    }
 
+    FileSizeSignalHeldBack toldAsAnError;
     while (!text.empty()) {
         const ssize_t size = write(output.Number(), text.data(), text.size());
         if (size >= 0) {
             text.remove_prefix(static_cast<std::size_t>(size));
         } else if (errno != EINTR) {
+            if (errno == EFBIG) toldAsAnError.Raised();
             throw fs::filesystem_error("cannot write", file, LastError());
         }
     }
@@ -133,11 +189,35 @@ bool MoveIfFree(const fs::path& from, const fs::path& to) {
     throw fs::filesystem_error("cannot move", from, to, LastError());
 }
 
-/// The file itself, or the one that it leads to if it is a link: replacing a link with a file would leave the file
-/// that its owner keeps elsewhere behind, unchanged from then on.
+/// The file itself, or the one at the end of the links that it leads through: replacing a link with a file would leave
+/// the file that its owner keeps elsewhere behind, unchanged from then on.
 fs::path WhereWritten(const fs::path& file) {
-    return fs::is_symlink(file) ? fs::weakly_canonical(file.parent_path() / fs::read_symlink(file)) : file;
+    constexpr int MostLinks = 40;  ///< as many as the system follows in one name
+    fs::path at = file;
+    for (int links = 0; fs::is_symlink(at); ++links) {
+        if (links == MostLinks) {
+            throw fs::filesystem_error("cannot follow", file,
+                                       std::make_error_code(std::errc::too_many_symbolic_link_levels));
+        }
+        at = at.parent_path() / fs::read_symlink(at);  // an absolute target replaces the whole
+    }
+    return at == file ? file : fs::weakly_canonical(at);
 }
+
+/// Keeps other processes that change files in one directory waiting for as long as it lives. Where the file system
+/// cannot lock, nobody waits.
+class DirectoryLock {
+public:
+    explicit DirectoryLock(const fs::path& directory)
+        : held(open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (held.Number() < 0) return;
+        while (flock(held.Number(), LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    Descriptor held;  ///< closing it lets the others go
+};
 
 bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
@@ -167,8 +247,17 @@ void WriteFile(const fs::path& file, std::string_view text) {
 
     const fs::path draft = DraftOf(target);
     const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
-    WriteDraft(draft, text, file);
+    WriteDraft(draft, text, file, StandingOf(target));
     fs::rename(draft, target);
+}
+
+void ChangeFile(const fs::path& file,
+                const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change) {
+    const fs::path target = WhereWritten(file);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+
+    const DirectoryLock others(target.parent_path());
+    if (const std::optional<std::string> text = change(ReadOrNone(target))) WriteFile(target, *text);
 }
 
 fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_view text) {
@@ -184,9 +273,10 @@ fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_vi
 }
 
 fs::path SetAsideAsBad(const fs::path& file) {
+    const fs::path bad = WhereWritten(file);
     for (int number = 1;; ++number) {
-        const fs::path aside = file.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
-        if (MoveIfFree(file, aside)) return aside;
+        const fs::path aside = bad.string() + (number == 1 ? ".bad" : fmt::format(".bad.{}", number));
+        if (MoveIfFree(bad, aside)) return aside;
     }
 }
 
@@ -197,14 +287,20 @@ void RemoveLeftoverDrafts(const fs::path& file) {
     } catch (const fs::filesystem_error&) {
         return;  // then nothing could be written there either
     }
-    const std::string prefix = written.filename().string() + '.';
-    std::error_code unreadable;
-    for (const fs::directory_entry& entry : fs::directory_iterator(written.parent_path(), unreadable)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(DraftEnding)) continue;
+    RemoveLeftoverDrafts(written.parent_path(), [&](std::string_view name) { return name == written.filename(); });
+}
 
-        const std::string_view digits =
-            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DraftEnding.size());
+void RemoveLeftoverDrafts(const fs::path& directory, const std::function<bool(std::string_view)>& isDraftOf) {
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory, unreadable)) {
+        // A draft is named "<file>.<process>.tmp".
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with(DraftEnding)) continue;
+        const std::string_view numbered = std::string_view(name).substr(0, name.size() - DraftEnding.size());
+        const std::size_t dot = numbered.rfind('.');
+        if (dot == std::string_view::npos || !isDraftOf(numbered.substr(0, dot))) continue;
+
+        const std::string_view digits = numbered.substr(dot + 1);
         pid_t writer = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
         if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) continue;

@@ -26,8 +26,15 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 bool IsNoFile(const std::filesystem::filesystem_error& error);
 
 /// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
-/// Makes the directories that lead to it. A link stays: the file that it leads to is the one replaced.
+/// Makes the directories that lead to it. A link stays, and so does each link that it leads through: the file at their
+/// end is the one replaced. The new file keeps the permissions of the old one, and its owner where that may be kept.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
+
+/// Reads the file as it stands, or nothing if there is none, and replaces it as `WriteFile` does with what `change`
+/// makes of that, unless it makes nothing. Programs that change one file in this way at once each see the other's
+/// change, never the text from before it, so that neither loses what the other wrote.
+void ChangeFile(const std::filesystem::path& file,
+                const std::function<std::optional<std::string>(const std::optional<std::string>& standing)>& change);
 
 /// Writes a file whole under the first of the names `nameOf(0)`, `nameOf(1)`, ... that is free, and answers with the
 /// name it took. It never replaces a file, so that processes that write at once each take a name of their own. The
@@ -36,10 +43,15 @@ std::filesystem::path WriteNewFile(const std::function<std::filesystem::path(int
 
 /// Moves a file that could not be understood to its name plus ".bad", where its author can still rescue it, and
 /// answers with where it went. An older ".bad" is kept: the file then takes ".bad.2", or the next number that is free.
+/// Of a link, the file that it leads to is moved, beside itself, and the link stays for the file that replaces it.
 std::filesystem::path SetAsideAsBad(const std::filesystem::path& file);
 
 /// Removes the drafts that the writers above left beside `file`, or beside the file that it leads to, in processes
 /// that were killed as they wrote it. A draft of a process that still runs is left alone.
 void RemoveLeftoverDrafts(const std::filesystem::path& file);
+
+/// The same for every file in `directory` whose name `isDraftOf` accepts, for files whose names are not known ahead.
+void RemoveLeftoverDrafts(const std::filesystem::path& directory,
+                          const std::function<bool(std::string_view name)>& isDraftOf);
 
 }  // namespace GravenfoldGames

@@ -45,6 +45,10 @@ struct JsonMember {
 /// `JsonError`, also for any other value.
 std::vector<JsonMember> ParseJsonMembers(std::string_view text);
 
+/// The elements of the array that is the whole text, each as the text that stands for it, in their order. Throws
+/// `JsonError`, also for any other value.
+std::vector<std::string_view> ParseJsonElements(std::string_view text);
+
 /// Throws `std::filesystem::filesystem_error` if the file cannot be read, and `JsonError` if it is not JSON.
 Json ReadJsonFile(const std::filesystem::path& file);
 

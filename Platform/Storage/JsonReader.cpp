@@ -48,6 +48,26 @@ public:
         return members;
     }
 
+    std::vector<std::string_view> Elements() {
+        SkipSpace();
+        if (Peek() != '[') Fail("an array should begin the text");
+        std::vector<std::string_view> elements;
+        Expect('[');
+        SkipSpace();
+        if (!Accept(']')) {
+            do {
+                SkipSpace();
+                const std::size_t begin = at;
+                Value(1);
+                elements.push_back(text.substr(begin, at - begin));
+                SkipSpace();
+            } while (Accept(','));
+            Expect(']');
+        }
+        End();
+        return elements;
+    }
+
 private:
     using MemberList = Json::object_t::Container;
 
@@ -331,6 +351,10 @@ Json ParseJson(std::string_view text) {
 
 std::vector<JsonMember> ParseJsonMembers(std::string_view text) {
     return Reader(text).Members();
+}
+
+std::vector<std::string_view> ParseJsonElements(std::string_view text) {
+    return Reader(text).Elements();
 }
 
 }  // namespace GravenfoldGames

@@ -52,24 +52,34 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 
 void Preferences::SaveIfChanged() {
     if (!std::exchange(changed, false) || file.empty() || !mayWrite) return;
+    std::optional<Members> saved;
     try {
-        WriteFile(file, Text());
+        ChangeFile(file, [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
+            saved = SavedOver(standing);
+            return saved ? std::optional(saved->Text()) : std::nullopt;
+        });
     } catch (const std::exception& error) {
+        // What was set stays unsaved, for the next save to try again.
         if (std::exchange(warnedOfSaving, true)) return;
         log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}",
                                 Printable(error.what())));
+        return;
     }
+    if (!saved) return;
+    stored = std::move(*saved);
+    unsaved.clear();
 }
 
 const std::optional<double>& Preferences::NumberAt(std::string_view key) const {
     static const std::optional<double> none;
-    const auto position = positions.find(key);
-    return position == positions.end() ? none : members[position->second].number;
+    const Member* member = stored.Find(key);
+    return member ? member->number : none;
 }
 
 void Preferences::Set(std::string_view key, double value) {
     if (NumberAt(key) == value) return;
-    Keep(std::string(key), ToJson(value).dump(), value);
+    stored.Keep(std::string(key), ToJson(value).dump(), value);
+    unsaved.emplace(key);
     changed = true;
 }
 
@@ -84,33 +94,60 @@ void Preferences::Load() {
         return;
     }
     if (!text) return;
+    if (std::optional<Members> members = Understood(*text, "the defaults apply")) stored = std::move(*members);
+}
 
-    try {
-        for (JsonMember& member : ParseJsonMembers(*text)) {
-            const Json& value = member.value;
-            Keep(std::move(member.key), std::string(member.text),
-                 value.is_number() ? std::optional(value.get<double>()) : std::nullopt);
+std::optional<Preferences::Members> Preferences::SavedOver(const std::optional<std::string>& standing) {
+    Members saved;
+    if (standing) {
+        std::optional<Members> members = Understood(*standing, "only what was set here is saved");
+        if (members) {
+            saved = std::move(*members);
+        } else if (!mayWrite) {
+            return std::nullopt;
         }
+    }
+    for (const Member& member : stored.All()) {
+        if (unsaved.contains(member.key)) saved.Keep(member.key, member.text, member.number);
+    }
+    return saved;
+}
+
+std::optional<Preferences::Members> Preferences::Understood(std::string_view text, std::string_view consequence) {
+    try {
+        Members members;
+        for (JsonMember& member : ParseJsonMembers(text)) {
+            const Json& value = member.value;
+            members.Keep(std::move(member.key), std::string(member.text),
+                         value.is_number() ? std::optional(value.get<double>()) : std::nullopt);
+        }
+        return members;
     } catch (const JsonError& error) {
-        SetAside(error.what());
+        SetAside(error.what(), consequence);
+        return std::nullopt;
     }
 }
 
-void Preferences::SetAside(std::string_view why) {
+void Preferences::SetAside(std::string_view why, std::string_view consequence) {
     try {
         const fs::path aside = SetAsideAsBad(file);
-        log.Warning(fmt::format("{} cannot be understood, so the defaults apply, and it has been kept as {}: {}",
-                                Printable(file.string()), Printable(aside.string()), why));
+        log.Warning(fmt::format("{} cannot be understood, so {}, and it has been kept as {}: {}",
+                                Printable(file.string()), consequence, Printable(aside.string()), why));
     } catch (const fs::filesystem_error& stuck) {
         mayWrite = false;
         log.Warning(
-            fmt::format("{} cannot be understood, so the defaults apply, and as it cannot be set aside ({}), "
-                        "nothing is saved over it: {}",
-                        Printable(file.string()), stuck.code().message(), why));
+            fmt::format("{} cannot be understood, so {}, and as it cannot be set aside ({}), nothing is "
+                        "saved over it: {}",
+                        Printable(file.string()), consequence, stuck.code().message(), why));
     }
 }
 
-void Preferences::Keep(std::string key, std::string text, std::optional<double> number) {
+const Preferences::Member* Preferences::Members::Find(std::string_view key) const {
+    const auto position = positions.find(key);
+    return position == positions.end() ? nullptr : &members[position->second];
+}
+
+void Preferences::Members::Keep(std::string key, std::string text, std::optional<double> number) {
     const auto [position, isNew] = positions.try_emplace(key, members.size());
     if (isNew) {
         members.push_back({std::move(key), std::move(text), number});
@@ -121,7 +158,7 @@ void Preferences::Keep(std::string key, std::string text, std::optional<double> 
     }
 }
 
-std::string Preferences::Text() const {
+std::string Preferences::Members::Text() const {
     if (members.empty()) return "{}\n";
     std::string text = "{\n";
     for (const Member& member : members) {

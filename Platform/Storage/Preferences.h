@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,11 @@ namespace GravenfoldGames {
 /// The user's settings: numbers by key, kept in "preferences.json". Trouble with that file costs a warning, never an
 /// exception, and what was set holds for as long as the store lives.
 ///
-/// A person may have written into the file, so members that the program never sets are saved as they stood, whatever
-/// their values. A file that cannot be understood is set aside as ".bad" before anything is saved; one that cannot be
-/// read at all is left as it is, and nothing is saved over it.
+/// Another program, or a person, may change the file while this one runs, so a save writes only the members that were
+/// set since the last save, over the file as it stands then, and keeps every other member as it stood there, whatever
+/// its value. What the file held at the save is what is read from then on. A file that cannot be understood is set
+/// aside as ".bad" before anything is saved; one that cannot be read at all is left as it is, and nothing is saved
+/// over it.
 class Preferences {
 public:
     /// With an empty `directory` the values live in memory only.
@@ -43,18 +46,34 @@ private:
         std::optional<double> number;  ///< a double holds every int and every float exactly
     };
 
+    /// The members of a file, in its order, then in the order they were first set.
+    class Members {
+    public:
+        const Member* Find(std::string_view key) const;
+        void Keep(std::string key, std::string text, std::optional<double> number);
+        std::string Text() const;
+
+        const std::vector<Member>& All() const { return members; }
+
+    private:
+        std::vector<Member> members;
+        std::map<std::string, std::size_t, std::less<>> positions;
+    };
+
     const std::optional<double>& NumberAt(std::string_view key) const;
     void Set(std::string_view key, double value);
     void Load();
-    void SetAside(std::string_view why);
-    void Keep(std::string key, std::string text, std::optional<double> number);
-    std::string Text() const;
+    /// What a save makes of the file as it stands, or nothing when nothing may be saved over it.
+    std::optional<Members> SavedOver(const std::optional<std::string>& standing);
+    /// The members of the text, or nothing if it cannot be understood, when it has been set aside.
+    std::optional<Members> Understood(std::string_view text, std::string_view consequence);
+    void SetAside(std::string_view why, std::string_view consequence);
 
     const Log& log;
     std::filesystem::path file;
-    std::vector<Member> members;  ///< in the file's order, then in the order they were first set
-    std::map<std::string, std::size_t, std::less<>> positions;
-    bool changed = false;
+    Members stored;
+    std::set<std::string, std::less<>> unsaved;  ///< keys set since the last save that went through
+    bool changed = false;                        ///< since the last save was tried
     bool mayWrite = true;  ///< false while a file stands there that could not be read or set aside
     bool warnedOfSaving = false;
 };

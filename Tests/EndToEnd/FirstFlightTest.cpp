@@ -2,6 +2,7 @@
 #include <csignal>
 #include <thread>
 
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
 #include "Platform/UI/Slider.h"
 #include "Runtime/UI/Widgets/ZAVT_VerticalSpeedWidget.h"
@@ -34,23 +35,22 @@ bool IsPad(const Color& c) {
 /// The real program, used from outside as a person would.
 class FirstFlightTest : public testing::Test {
 protected:
-    /// Starts the program with these options, and with these preferences stored.
-    explicit FirstFlightTest(std::vector<std::string> options = {}, const Json& stored = Json::object())
-        : program(Launch(std::move(options), stored)) {
+    /// Starts the program with these options, and with these preferences stored, through `wrapper` if one is given.
+    explicit FirstFlightTest(std::vector<std::string> options = {}, const Json& stored = Json::object(),
+                             std::vector<std::string> wrapper = {})
+        : program(Launch(std::move(options), stored, std::move(wrapper))) {
         twin.world.Service<Screen>().SetSize(Desktop::Width, Desktop::Height);
         twin.Step();
     }
 
-    std::vector<std::string> Launch(std::vector<std::string> options, const Json& stored) const {
+    std::vector<std::string> Launch(std::vector<std::string> options, const Json& stored,
+                                    std::vector<std::string> wrapper) const {
         if (!stored.empty()) WriteJsonFile(user / "preferences.json", stored);
-        std::vector<std::string> command{"SDL_VIDEODRIVER=x11",
-                                         "ALSOFT_DRIVERS=null",
-                                         "MESA_SHADER_CACHE_DISABLE=true",
-                                         ZAVT_PROGRAM,
-                                         "--size",
-                                         fmt::format("{}x{}", Desktop::Width, Desktop::Height),
-                                         "--user-dir",
-                                         user.Path()};
+        std::vector<std::string> command{"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                         "MESA_SHADER_CACHE_DISABLE=true"};
+        command.insert(command.end(), wrapper.begin(), wrapper.end());
+        command.insert(command.end(), {ZAVT_PROGRAM, "--size", fmt::format("{}x{}", Desktop::Width, Desktop::Height),
+                                       "--user-dir", user.Path()});
         command.insert(command.end(), options.begin(), options.end());
         return desktop.Here(std::move(command));
     }
@@ -148,6 +148,36 @@ TEST_F(FirstFlightTest, ANewcomerClosesTheSheetTakesOffAndChangesASetting) {
     ASSERT_TRUE(Eventually([&] { return program.ExitStatus().has_value(); }));
     EXPECT_EQ(program.ExitStatus(), 0);
     EXPECT_EQ(Stored(), (Json{{"ZAVT_ControlsShown", 1}, {"ZAVT_Units", 1}}));
+}
+
+/// Under a file size limit of 1024 bytes, which the stored preferences already pass, so that no save of them fits.
+/// Standard error comes with the output that is read.
+class FileSizeLimitTest : public FirstFlightTest {
+protected:
+    FileSizeLimitTest()
+        : FirstFlightTest({}, {{"note", std::string(2000, 'x')}},
+                          {"sh", "-c", R"(ulimit -f 1 && exec "$0" "$@" 2>&1)"}) {}
+};
+
+TEST_F(FileSizeLimitTest, ASettingThatCannotBeSavedIsToldOfAndTheFlightGoesOn) {
+    const std::string stored = ReadFile(user / "preferences.json");
+    ASSERT_TRUE(Eventually([&] { return Mostly(Where({"CheatSheet", "Footer"}), Theme::Panel); })) << "the sheet opens";
+    ASSERT_TRUE(PointAt(Where({"CheatSheet", "Fly"})));
+    desktop.Click();  // which stores that the sheet has been seen
+    const Rect below{0.3f * Desktop::Width, 0.0f, 0.4f * Desktop::Width, 0.4f * Desktop::Height};
+    ASSERT_TRUE(Eventually([&] { return desktop.ShareOf(below, IsPad) > 0.15f; })) << "the flight goes on";
+
+    program.Send(SIGTERM);
+    ASSERT_TRUE(Eventually([&] { return program.ExitStatus().has_value(); }));
+    std::string output;
+    for (std::string line; !(line = program.ReadLine()).empty();) output += line + '\n';
+    if (program.ExitStatus() == 1 && output.find("ulimit") != std::string::npos) {
+        GTEST_SKIP() << "This machine lets no process set a file size limit: " << output;
+    }
+    EXPECT_EQ(program.ExitStatus(), 0) << output;
+    EXPECT_THAT(output, testing::ContainsRegex("preferences cannot be saved.*File too large.*preferences.json"));
+    EXPECT_EQ(ReadFile(user / "preferences.json"), stored);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user.Path()), {}), 1) << "a draft is left";
 }
 
 TEST_F(TouchWithoutControlsTest, TheHelpAndSettingsIconsStillAnswerTheMouse) {

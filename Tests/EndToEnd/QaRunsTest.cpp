@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
+using namespace testing;
 
 TEST(QaRunsTest, RunsSideBySideOnOneUserDirectoryEachWriteAWholeReportOfTheirOwn) {
     constexpr int Runs = 8;
@@ -50,6 +50,25 @@ TEST(QaRunsTest, AClosedPipeOnStandardOutputIsAnErrorThatNamesIt) {
         while (!run.ExitStatus()) std::this_thread::sleep_for(1ms);
         EXPECT_EQ(run.ExitStatus(), 2) << command[1];
     }
+}
+
+TEST(QaRunsTest, AReportBeyondTheFileSizeLimitIsAnErrorThatNamesItAndLeavesNoDraft) {
+    const TemporaryDirectory directory;
+    const fs::path reports = directory / "user/ZAVT_QA/reports";
+    // A limit of one block of 1024 bytes, far less than a report, and standard error into the output that is read.
+    Process run({"sh", "-c", R"(ulimit -f 1 && exec "$0" "$@" 2>&1)", ZAVT_PROGRAM, "qa", "cameras", "--user-dir",
+                 directory / "user"});
+    std::string output;
+    for (std::string line; !(line = run.ReadLine()).empty() || !run.ExitStatus();) {
+        if (!line.empty()) output += line + '\n';
+    }
+    if (run.ExitStatus() == 1 && output.find("ulimit") != std::string::npos) {
+        GTEST_SKIP() << "This machine lets no process set a file size limit: " << output;
+    }
+
+    EXPECT_EQ(run.ExitStatus(), 2) << output;
+    EXPECT_THAT(output, AllOf(HasSubstr("File too large"), HasSubstr(reports.string()), HasSubstr("no report")));
+    EXPECT_TRUE(fs::is_empty(reports)) << "a draft is left";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,18 +39,60 @@ TEST(FilesTest, ReplacesAFileWithoutTouchingWhatAReaderHolds) {
     EXPECT_EQ(std::string(std::istreambuf_iterator(reader), {}), "old");
 }
 
-TEST(FilesTest, AFileReachedThroughALinkIsReplacedWhereTheLinkLeads) {
+TEST(FilesTest, AFileReachedThroughLinksIsReplacedAtTheirEndAndEveryLinkStays) {
     const TemporaryDirectory directory;
     WriteFile(directory / "kept/real.json", "old");
-    fs::create_symlink("kept/real.json", directory / "link.json");
-    fs::create_symlink("kept/later.json", directory / "dangling.json");
+    fs::create_directories(directory / "b");
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links;  ///< where, and what it says
+        const char* end;
+    } cases[] = {
+        {"link.json", {{"link.json", "kept/real.json"}}, "kept/real.json"},
+        {"dangling.json", {{"dangling.json", "kept/later.json"}}, "kept/later.json"},
+        {"chain.json", {{"chain.json", "b/link"}, {"b/link", "../kept/real.json"}}, "kept/real.json"},
+        {"far.json", {{"far.json", "b/far"}, {"b/far", "../kept/farther.json"}}, "kept/farther.json"},
+    };
+    for (const auto& [name, links, end] : cases) {
+        for (const auto& [link, to] : links) fs::create_symlink(to, directory / link);
+        WriteFile(directory / name, name);
+        for (const auto& [link, to] : links) EXPECT_EQ(fs::read_symlink(directory / link), to) << name;
+        EXPECT_EQ(ReadFile(directory / end), name);
+        EXPECT_EQ(ReadFile(directory / name), name);
+    }
 
-    WriteFile(directory / "link.json", "new");
-    WriteFile(directory / "dangling.json", "first");
-    EXPECT_TRUE(fs::is_symlink(directory / "link.json"));
-    EXPECT_TRUE(fs::is_symlink(directory / "dangling.json"));
-    EXPECT_EQ(ReadFile(directory / "kept/real.json"), "new");
-    EXPECT_EQ(ReadFile(directory / "kept/later.json"), "first");
+    fs::create_symlink("loop.json", directory / "loop.json");
+    EXPECT_THROW(WriteFile(directory / "loop.json", "never"), fs::filesystem_error);
+    EXPECT_TRUE(fs::is_symlink(directory / "loop.json"));
+}
+
+TEST(FilesTest, AReplacedFileKeepsItsPermissionsAndItsOwner) {
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "preferences.json";
+    fs::create_symlink("preferences.json", directory / "link.json");
+    for (const fs::perms perms : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
+        WriteFile(file, "old");
+        fs::permissions(file, perms);
+        WriteFile(file, "new");
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+        WriteFile(directory / "link.json", "through the link");
+        EXPECT_EQ(fs::status(file).permissions(), perms);
+    }
+
+    const mode_t mask = umask(0);
+    umask(mask);
+    WriteFile(directory / "new.json", "new");
+    EXPECT_EQ(fs::status(directory / "new.json").permissions(), fs::perms(0666 & ~mask));
+
+    if (geteuid() == 0) {  // only root can give a file away
+        constexpr uid_t Someone = 4321;
+        ASSERT_EQ(chown(file.c_str(), Someone, Someone), 0);
+        WriteFile(file, "saved by root");
+        struct stat kind {};
+        ASSERT_EQ(stat(file.c_str(), &kind), 0);
+        EXPECT_EQ(kind.st_uid, Someone);
+        EXPECT_EQ(kind.st_gid, Someone);
+    }
 }
 
 TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
@@ -59,6 +102,41 @@ TEST(FilesTest, AFailedWriteThrowsAndLeavesNothingBehind) {
     EXPECT_THROW(WriteFile(directory / "taken", "text"), fs::filesystem_error);
     EXPECT_THROW(ReadFile(directory / "missing"), fs::filesystem_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1);
+}
+
+/// Runs `body` in a child process, whose exit status tells how it went, and answers with how it ended.
+int InChildProcess(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(FilesTest, AWritePastTheFileSizeLimitFailsByNameAndLeavesTheOldFileAndNoDraft) {
+    constexpr rlim_t Limit = 1024;  // bytes
+    constexpr int Refused = 10, Written = 11, NoLimit = 12;
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "preferences.json";
+    WriteFile(file, "old");
+
+    const int outcome = InChildProcess([&] {
+        const rlimit limit{Limit, RLIM_INFINITY};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return NoLimit;
+        try {
+            WriteFile(file, std::string(Limit + 1, 'x'));
+            return Written;
+        } catch (const fs::filesystem_error& error) {
+            // Within the limit the next write goes through, and the process lives on after both.
+            WriteFile(directory / "small.json", std::string(Limit, 'x'));
+            return error.path1() == file && error.code() == std::errc::file_too_large ? Refused : Written;
+        }
+    });
+    if (outcome == NoLimit) GTEST_SKIP() << "This machine lets no process set a file size limit.";
+    EXPECT_EQ(outcome, Refused) << "128 and more: killed by that signal";
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_EQ(fs::file_size(directory / "small.json"), Limit);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 2) << "a draft is left";
 }
 
 /// Both ways of reading refuse the file with an error that names it, and `check` looks at the error.
@@ -134,6 +212,15 @@ TEST(FilesTest, ANewFileTakesTheFirstFreeNameAndABadOneNeverReplacesAnOlderBadOn
     EXPECT_EQ(ReadFile(directory / "b.json.bad.2"), "second");
     EXPECT_EQ(ReadFile(directory / "b.json.bad.3"), "third");
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 6);
+
+    // What is set aside is the file at the end of the links, beside itself, and the links stay for the next one.
+    WriteFile(directory / "kept/c.json", "linked");
+    fs::create_symlink("../kept/c.json", directory / "kept/link");
+    fs::create_symlink("kept/link", directory / "c.json");
+    EXPECT_EQ(SetAsideAsBad(directory / "c.json"), directory / "kept/c.json.bad");
+    EXPECT_EQ(ReadFile(directory / "kept/c.json.bad"), "linked");
+    EXPECT_TRUE(fs::is_symlink(directory / "c.json"));
+    EXPECT_TRUE(fs::is_symlink(directory / "kept/link"));
 }
 
 TEST(FilesTest, OnlyTheDraftsOfProcessesThatHaveEndedAreLeftovers) {
@@ -389,6 +476,27 @@ TEST_F(PreferencesTest, AFileThatCannotBeParsedIsKeptAsBadBesideTheOlderBadOnes)
     }
 }
 
+TEST_F(PreferencesTest, ALinkedFileThatCannotBeParsedIsKeptAsBadBesideItselfAndTheLinkStays) {
+    const fs::path linked = directory / "dotfiles/zavtora.json";
+    WriteFile(linked, R"({"units": 1)");
+    fs::create_symlink("dotfiles/zavtora.json", file);
+    TestWorld test(settings);
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(directory / "dotfiles/zavtora.json.bad")));
+
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("units", 2);
+    test.Step();
+    EXPECT_EQ(ReadFile(directory / "dotfiles/zavtora.json.bad"), R"({"units": 1)");
+    EXPECT_EQ(fs::read_symlink(file), "dotfiles/zavtora.json");
+    EXPECT_EQ(ReadJsonFile(linked).dump(), R"({"units":2})");
+
+    fs::permissions(linked, fs::perms(0600));
+    preferences.SetInt("units", 3);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(linked).dump(), R"({"units":3})");
+    EXPECT_EQ(fs::status(linked).permissions(), fs::perms(0600));
+}
+
 TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
     const std::string handWritten = R"({
     "note": "keep me",
@@ -419,6 +527,84 @@ TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
     "speed": 0.5
 }
 )");
+}
+
+/// Another program on the same directory: it sets these values, saves them at the end of a frame each, and ends.
+void SetInAnotherProgram(const fs::path& directory, const std::vector<std::pair<std::string, int>>& values) {
+    const int outcome = InChildProcess([&] {
+        World other({.userDirectory = directory});
+        for (const auto& [key, value] : values) {
+            other.Service<Preferences>().SetInt(key, value);
+            other.Advance(0.02);
+        }
+        return 0;
+    });
+    ASSERT_EQ(outcome, 0);
+}
+
+TEST_F(PreferencesTest, ASaveChangesOnlyWhatThisProgramSetSinceItsLastSave) {
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("invert", 1);
+    test.Step();
+
+    // Another program, then a person with an editor, while this one runs.
+    SetInAnotherProgram(directory.Path(), {{"metric", 1}, {"quality", 2}});
+    const std::string edited = ReadFile(file);
+    WriteFile(file, edited.substr(0, edited.rfind('}')) + R"(  , "note":  [ "typed by hand" ]})");
+
+    preferences.SetInt("quality", 3);
+    test.Step();
+    EXPECT_EQ(ReadFile(file), R"({
+    "invert": 1,
+    "metric": 1,
+    "quality": 3,
+    "note": [ "typed by hand" ]
+}
+)");
+    EXPECT_EQ(preferences.GetInt("metric", 0), 1) << "what the file held at the save is what is read";
+
+    // The later of two saves of one member wins, and a save of another member does not undo it.
+    SetInAnotherProgram(directory.Path(), {{"invert", 0}});
+    preferences.SetInt("speed", 5);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"invert":0,"metric":1,"quality":3,"note":["typed by hand"],"speed":5})");
+
+    fs::remove(file);  // to start afresh
+    preferences.SetInt("speed", 6);
+    test.Step();
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"speed":6})");
+}
+
+TEST_F(PreferencesTest, ProgramsThatSaveAtOnceLoseNothingOfEachOther) {
+    constexpr int Saves = 200;
+    const auto keysOf = [](const char* program) {
+        std::vector<std::pair<std::string, int>> values;
+        for (int i = 0; i < Saves; ++i) values.emplace_back(fmt::format("{}{}", program, i), i);
+        return values;
+    };
+    const pid_t other = fork();
+    if (other == 0) {
+        World world({.userDirectory = directory.Path()});
+        for (const auto& [key, value] : keysOf("b")) {
+            world.Service<Preferences>().SetInt(key, value);
+            world.Advance(0.02);
+        }
+        _exit(0);
+    }
+    TestWorld test(settings);
+    for (const auto& [key, value] : keysOf("a")) {
+        test.world.Service<Preferences>().SetInt(key, value);
+        test.Step();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    const Json saved = ReadJsonFile(file);
+    for (const char* program : {"a", "b"}) {
+        for (const auto& [key, value] : keysOf(program)) EXPECT_EQ(saved.value(key, -1), value) << key;
+    }
 }
 
 TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt) {

@@ -158,6 +158,16 @@ TEST_F(QaCommandTest, AFullRunThatFindsNoBaselineSaysWhereItLooked) {
     }
 }
 
+TEST_F(QaCommandTest, ARunLeavesThePreferencesAsTheyAreEvenThoseThatCannotBeParsed) {
+    const fs::path file = directory / "user/preferences.json";
+    for (const char* text : {R"({"ZAVT_Units": 1)", R"({"ZAVT_ControlsShown": 0})"}) {
+        WriteFile(file, text);
+        EXPECT_EQ(Qa({"cameras"}), 0) << err.str();
+        EXPECT_EQ(ReadFile(file), text);
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory / "user"), {}), 2) << "only it and the reports";
+    }
+}
+
 TEST_F(QaCommandTest, ABaselineThatCannotBeReadIsAnErrorAndIsLeftAsItIs) {
     const fs::path file = baselines / "F-05.json";
     const std::function<void()> unreadable[] = {[&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },

@@ -1,7 +1,10 @@
 #include <map>
 #include <set>
 
+#include <fmt/core.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/Input/Devices.h"
 #include "Platform/Physics/BoxCollider.h"
@@ -82,20 +85,23 @@ TEST_F(HarnessTest, AFirstRunStoresBaselinesAndASecondIsHeldToThemInTheSameScene
     EXPECT_THAT(scene.Service<Devices>().All(), IsEmpty());
 }
 
-TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsOnlyTheirTolerances) {
+TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsTheirTolerancesAndTheEntriesOfOthers) {
     const fs::path file = baselines / "F-04.json";
-    WriteBaselineFile(file, {"F-04", {{"gone", 1, 1}, {"pedalYawRate_dps", 500, 3}, {"pedalYawRate_dps", 0, 999}}});
+    WriteFile(file, R"({"suite": "F-04", "metrics": [{"name": "gone", "value": 1, "tolerance": 1},
+        {"name": "pedalYawRate_dps", "value": 500, "tolerance": 3},
+        {"name": "pedalYawRate_dps", "value": 0, "tolerance": 999}]})");
 
     Fly(Harness::RunAllStatic);
     EXPECT_EQ(results["F-04"].result, "REGRESSED");
     const float reaction = results["F-04"].metrics[0].value, pedal = results["F-04"].metrics[3].value;
     EXPECT_THAT(ReadBaselineFile(file).metrics,
-                ElementsAre(FieldsAre("reactionYawRate_dps", reaction, 6), FieldsAre("pedalYawRate_dps", 500, 3)));
+                ElementsAre(FieldsAre("gone", 1, 1), FieldsAre("pedalYawRate_dps", 500, 3),
+                            FieldsAre("reactionYawRate_dps", reaction, 6)));
 
     Fly(Harness::RunAllRebaselineStatic);
     EXPECT_EQ(results["F-04"].result, "PASS");
     EXPECT_THAT(ReadBaselineFile(file).metrics,
-                ElementsAre(_, FieldsAre("pedalYawRate_dps", FloatNear(pedal, 1e-3f), 3)));
+                ElementsAre(FieldsAre("gone", 1, 1), FieldsAre("pedalYawRate_dps", FloatNear(pedal, 1e-3f), 3), _));
     EXPECT_FALSE(fs::exists(baselines / "F-04.json.bad"));
 }
 
@@ -137,6 +143,23 @@ TEST_F(HarnessTest, AReportTakesTheNextSecondWhoseNameIsFree) {
 
     Fly(Harness::RunInputOnlyStatic);
     EXPECT_EQ(harness.LastReportPath(), fileAt(Taken));
+}
+
+TEST_F(HarnessTest, ARunSweepsAwayTheReportDraftsOfRunsThatWereKilled) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto draft = [&](std::string_view name, pid_t writer) {
+        const fs::path path = reports / fmt::format("{}.{}.tmp", name, writer);
+        WriteFile(path, "{");
+        return path;
+    };
+    const fs::path killed = draft("20260101_120000_phase12.json", ended);
+    const fs::path kept[] = {draft("20260101_120000_phase12.json", getppid()), draft("notes.json", ended)};
+
+    Fly(Harness::RunCamerasOnlyStatic);
+    EXPECT_FALSE(fs::exists(killed));
+    for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 TEST_F(HarnessTest, NothingRunsWhileTheSceneIsBeingEdited) {

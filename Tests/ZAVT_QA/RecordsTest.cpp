@@ -69,6 +69,64 @@ TEST(BaselineFileTest, RefusesMissingAndWronglyTypedMembers) {
     }
 }
 
+TEST(BaselineFileTest, ARewriteKeepsWhatAPersonWroteThatTheHarnessDoesNotOwn) {
+    const TemporaryDirectory directory;
+    const auto file = directory / "F-04.json";
+    const ZAVT_SuiteBaseline measured{"F-04", {{"pedalYawRate_dps", 59.25f, 3}, {"reactionYawRate_dps", 20.5f, 6}}};
+
+    WriteBaselineFile(file, measured);
+    const std::string fresh = R"({
+    "suite": "F-04",
+    "metrics": [
+        {
+            "name": "pedalYawRate_dps",
+            "value": 59.25,
+            "tolerance": 3.0
+        },
+        {
+            "name": "reactionYawRate_dps",
+            "value": 20.5,
+            "tolerance": 6.0
+        }
+    ]
+}
+)";
+    EXPECT_EQ(ReadFile(file), fresh);
+    WriteBaselineFile(file, measured);
+    EXPECT_EQ(ReadFile(file), fresh);
+
+    // Notes and entries of metrics no longer measured keep their bytes and their places; of two entries of one name
+    // the first counts, and only it stays.
+    WriteFile(file, R"({"note": "after the rotor change",
+  "suite": "F-04",
+  "metrics": [
+    {"name": "gone", "value": 1, "tolerance": 1, "why": [ "no longer measured" ]},
+    {"name": "pedalYawRate_dps", "note": "wide on purpose", "value": 500, "tolerance": 30},
+    {"name": "pedalYawRate_dps", "value": 0, "tolerance": 999}],
+  "owner": {"team": "flight"}})");
+    EXPECT_EQ(WriteBaselineFile(file, measured), std::nullopt);
+    EXPECT_EQ(ReadFile(file), R"({
+    "note": "after the rotor change",
+    "suite": "F-04",
+    "metrics": [
+        {"name": "gone", "value": 1, "tolerance": 1, "why": [ "no longer measured" ]},
+        {
+            "name": "pedalYawRate_dps",
+            "note": "wide on purpose",
+            "value": 59.25,
+            "tolerance": 3.0
+        },
+        {
+            "name": "reactionYawRate_dps",
+            "value": 20.5,
+            "tolerance": 6.0
+        }
+    ],
+    "owner": {"team": "flight"}
+}
+)");
+}
+
 TEST(ByNameTest, AWrongNameOrTypeThrows) {
     ZAVT_FlightConfig config({});
     SetByName(config, "maxBankDeg", 15.0f);
