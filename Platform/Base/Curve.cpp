@@ -1,10 +1,15 @@
 #include "Platform/Base/Curve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "Platform/Base/CacheCheck.h"
 #include "Platform/Base/Math.h"
 
 namespace GravenfoldGames {
@@ -95,6 +100,14 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count) : source(curve), s
 float SampledCurve01::FirstTimeReaching(float value) const {
     const int i = FirstSampleReaching(value);
     const float time = i <= samples ? TimeReachingBetween(values[i - 1], values[i], value, i, samples) : 1.0f;
+
+    if constexpr (CheckCaches) {
+        const float plain = source.FirstTimeReaching01(value, samples);
+        if (std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(plain)) {
+            CacheDisagrees("SampledCurve01::FirstTimeReaching", fmt::format("{} for {}", time, value),
+                           fmt::format("{}", plain));
+        }
+    }
     return time;
 }
 

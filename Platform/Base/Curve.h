@@ -74,7 +74,7 @@ private:
 /// Its rule: `FirstTimeReaching` answers to the last bit as `Curve::FirstTimeReaching01` of the curve it was taken
 /// from does with as many samples, for every value, NaN and the infinities included, and whatever the curve's values
 /// are. It holds because the first sample to reach a value is the first whose running highest does, and the running
-/// highest values only rise.
+/// highest values only rise. The sanitize build holds every answer against the curve's own search.
 class SampledCurve01 {
 public:
     static constexpr int MaxSamples = 64;
