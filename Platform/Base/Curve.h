@@ -89,7 +89,19 @@ public:
 
 private:
     /// The first sample, counting from 1, whose running highest value reaches `value`; one past the last if none does.
-    int FirstSampleReaching(float value) const;
+    int FirstSampleReaching(float value) const {
+        const auto reaches = [&](int i) { return highest[i] >= value; };
+        if (samples == 0 || !reaches(samples)) return samples + 1;
+
+        // The running highest values only rise, so the first to reach the value is the one that does after one that
+        // does not, and it can be walked to from anywhere. Values asked one after the other are mostly near, and a
+        // walk from where the last one was found takes a step or two where a search by halves takes six.
+        int i = lastFound;
+        while (i > 1 && reaches(i - 1)) --i;
+        while (!reaches(i)) ++i;
+        lastFound = i;
+        return i;
+    }
 
     Curve source;
     int samples = 0;
