@@ -1,10 +1,15 @@
 #include "Platform/Base/Curve.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "Platform/Base/CacheCheck.h"
 #include "Platform/Base/Math.h"
 
 namespace GravenfoldGames {
@@ -87,25 +92,23 @@ SampledCurve01::SampledCurve01(const Curve& curve, int count) : source(curve), s
     if (count < 1 || count > MaxSamples) throw std::invalid_argument("A curve is sampled 1 to 64 times.");
     for (int i = 0; i <= samples; ++i) values[i] = curve.Evaluate(SampleTime(i, samples));
 
-    highest[0] = -std::numeric_limits<float>::infinity();
-    for (int i = 1; i <= samples; ++i) {
-        highest[i] = std::max(highest[i - 1], values[i]);
-        searchable = searchable && !std::isnan(values[i]);
-    }
+    // `fmax` passes over a NaN, so a NaN sample neither lowers the highest value nor counts as one.
+    highest[0] = std::numeric_limits<float>::quiet_NaN();
+    for (int i = 1; i <= samples; ++i) highest[i] = std::fmax(highest[i - 1], values[i]);
 }
 
 float SampledCurve01::FirstTimeReaching(float value) const {
-    if (!searchable) return GravenfoldGames::FirstTimeReaching01(value, samples, [&](int i) { return values[i]; });
+    const int i = FirstSampleReaching(value);
+    const float time = i <= samples ? TimeReachingBetween(values[i - 1], values[i], value, i, samples) : 1.0f;
 
-    // The first sample that reaches the value is the one at which the highest value so far first does. The highest
-    // values never fall, so that is the one sample that reaches it after one that does not, found from wherever the
-    // walk starts. Values asked one after the other are mostly near, so it starts where the last one was found.
-    if (!(highest[samples] >= value)) return 1.0f;
-    int i = std::clamp(lastFound, 1, samples);
-    while (i > 1 && highest[i - 1] >= value) --i;
-    while (highest[i] < value) ++i;
-    lastFound = i;
-    return TimeReachingBetween(values[i - 1], values[i], value, i, samples);
+    if constexpr (CheckCaches) {
+        const float plain = source.FirstTimeReaching01(value, samples);
+        if (std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(plain)) {
+            CacheDisagrees("SampledCurve01::FirstTimeReaching", fmt::format("{} for {}", time, value),
+                           fmt::format("{}", plain));
+        }
+    }
+    return time;
 }
 
 }  // namespace GravenfoldGames

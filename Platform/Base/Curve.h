@@ -69,7 +69,12 @@ private:
 };
 
 /// A curve's values at even steps over 0..1, taken once, so that finding where it first reaches a value does not
-/// evaluate it again. It answers to the last bit as `Curve::FirstTimeReaching01` does with as many samples.
+/// evaluate it again.
+///
+/// Its rule: `FirstTimeReaching` answers to the last bit as `Curve::FirstTimeReaching01` of the curve it was taken
+/// from does with as many samples, for every value, NaN and the infinities included, and whatever the curve's values
+/// are. It holds because the first sample to reach a value is the first whose running highest does, and the running
+/// highest values only rise. The sanitize build holds every answer against the curve's own search.
 class SampledCurve01 {
 public:
     static constexpr int MaxSamples = 64;
@@ -83,12 +88,28 @@ public:
     float FirstTimeReaching(float value) const;
 
 private:
+    /// The first sample, counting from 1, whose running highest value reaches `value`; one past the last if none does.
+    int FirstSampleReaching(float value) const {
+        const auto reaches = [&](int i) { return highest[i] >= value; };
+        if (samples == 0 || !reaches(samples)) return samples + 1;
+
+        // The running highest values only rise, so the first to reach the value is the one that does after one that
+        // does not, and it can be walked to from anywhere. Values asked one after the other are mostly near, and a
+        // walk from where the last one was found takes a step or two where a search by halves takes six.
+        int i = lastFound;
+        while (i > 1 && reaches(i - 1)) --i;
+        while (!reaches(i)) ++i;
+        lastFound = i;
+        return i;
+    }
+
     Curve source;
-    std::array<float, MaxSamples + 1> values{};
-    std::array<float, MaxSamples + 1> highest{};  ///< the highest of the values from sample 1 to each
     int samples = 0;
-    mutable int lastFound = 1;  ///< where the last search ended; a place to start, on which no answer depends
-    bool searchable = true;     ///< no value is NaN, so the highest ones never fall and can be walked
+    mutable int lastFound = 1;  ///< 1..`samples`, where the last search ended: only where the next one starts
+    std::array<float, MaxSamples + 1> values{};
+    /// The highest of the values from sample 1 to each that are numbers, and NaN up to the first that is one; a NaN
+    /// reaches nothing, so these reach a value exactly where the values first do.
+    std::array<float, MaxSamples + 1> highest{};
 };
 
 }  // namespace GravenfoldGames

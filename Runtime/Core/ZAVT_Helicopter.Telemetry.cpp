@@ -1,7 +1,11 @@
 #include "Runtime/Core/ZAVT_Helicopter.h"
 
 #include <cstring>
+#include <string>
 
+#include <fmt/format.h>
+
+#include "Platform/Base/CacheCheck.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Physics/BoxCollider.h"
 
@@ -15,9 +19,32 @@ float BankAngleOf(const Vec3& right, const Vec3& up) {
     return std::atan2(-right.y, up.y) * RadToDeg;
 }
 
+namespace {
+
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+}
+
+std::string Described(const Quat& rotation, const Vec3& right, const Vec3& up, const Vec3& forward) {
+    const auto vector = [](const Vec3& v) { return fmt::format("({}, {}, {})", v.x, v.y, v.z); };
+    return fmt::format("rotation (w {}, x {}, y {}, z {}), right {}, up {}, forward {}", rotation.w, rotation.x,
+                       rotation.y, rotation.z, vector(right), vector(up), vector(forward));
+}
+
+}  // namespace
+
 const ZAVT_Helicopter::Axes& ZAVT_Helicopter::AxesOf(const Quat& rotation) {
-    // The same bits turn the axes into the same bits, whatever they are: a -0 or a NaN is kept only for itself.
-    if (std::memcmp(&rotation, &axes.rotation, sizeof(Quat)) != 0) axes = Axes::Of(rotation);
+    if (!SameBits(rotation, axes.rotation)) axes = Axes::Of(rotation);
+
+    if constexpr (CheckCaches) {
+        const Axes fresh = Axes::Of(rotation);
+        if (!SameBits(fresh.rotation, axes.rotation) || !SameBits(fresh.right, axes.right) ||
+            !SameBits(fresh.up, axes.up) || !SameBits(fresh.forward, axes.forward)) {
+            CacheDisagrees("ZAVT_Helicopter::AxesOf", Described(axes.rotation, axes.right, axes.up, axes.forward),
+                           Described(fresh.rotation, fresh.right, fresh.up, fresh.forward));
+        }
+    }
     return axes;
 }
 

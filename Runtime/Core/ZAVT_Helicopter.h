@@ -204,7 +204,10 @@ private:
         Quat rotation;
         Vec3 right, up, forward;
     };
-    /// The dynamics and the telemetry of a step mostly see the same attitude, so its axes are kept until it changes.
+    /// `Axes::Of(rotation)`, to the last bit. The dynamics and the telemetry of a step mostly see the same attitude, so
+    /// the axes of the last one asked for are kept, and taken anew when the rotation differs from it in any bit: the
+    /// same bits turn into the same axes, and a -0 or a NaN matches only itself. The sanitize build holds every
+    /// answer against axes taken afresh.
     const Axes& AxesOf(const Quat& rotation);
 
     // Airframe dynamics
@@ -232,7 +235,7 @@ private:
     bool dispatching = false;
     bool pruneScheduled = false;
 
-    Axes axes = Axes::Of(IdentityRotation);
+    Axes axes = Axes::Of(IdentityRotation);  ///< of the attitude last asked for, see `AxesOf`
     Telemetry telemetry;
     Vec3 prevVelForAccel{0.0f};  ///< m/s, when the telemetry was last taken
     bool hasAccelPrev = false;

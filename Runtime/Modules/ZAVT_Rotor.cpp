@@ -1,5 +1,11 @@
 #include "Runtime/Modules/ZAVT_Rotor.h"
 
+#include <bit>
+#include <cstdint>
+
+#include <fmt/format.h>
+
+#include "Platform/Base/CacheCheck.h"
 #include "Runtime/Core/ZAVT_Damp.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -108,19 +114,29 @@ void ZAVT_Rotor::ApplyCyclic(const Step& step) {
 }
 
 void ZAVT_Rotor::PublishHoverHint(const Step& step, float fullLeverToWeight) {
-    const float lever01 = fullLeverToWeight > 0.0f ? LeverForThrust01(step.config, 1.0f / fullLeverToWeight) : 1.0f;
+    const Curve& thrustCurve = step.config.CollectiveThrustCurve();
+    const float lever01 =
+        fullLeverToWeight > 0.0f ? InverseEvaluate01(thrustCurve, 1.0f / fullLeverToWeight, thrustOfLever) : 1.0f;
     step.heli.rotors.hoverCollectiveHint = ClampSigned(2.0f * lever01 - 1.0f);
 }
 
-float ZAVT_Rotor::LeverForThrust01(const ZAVT_FlightConfig& config, float thrust01) {
+float ZAVT_Rotor::InverseEvaluate01(const Curve& curve, float y, SampledCurve01& sampled) {
     constexpr int Samples = 64;
-    if (thrust01 <= 0.0f) return 0.0f;
-    if (thrust01 >= 1.0f) return 1.0f;
+    if (y <= 0.0f) return 0.0f;
+    if (y >= 1.0f) return 1.0f;
 
     // The curve changes only with the configuration, so it is sampled again only then.
-    const Curve& curve = config.CollectiveThrustCurve();
-    if (!thrustOfLever.IsOf(curve, Samples)) thrustOfLever = SampledCurve01(curve, Samples);
-    return thrustOfLever.FirstTimeReaching(thrust01);
+    if (!sampled.IsOf(curve, Samples)) sampled = SampledCurve01(curve, Samples);
+    const float time = sampled.FirstTimeReaching(y);
+
+    if constexpr (CheckCaches) {
+        if (const float plain = curve.FirstTimeReaching01(y, Samples);
+            std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(plain)) {
+            CacheDisagrees("ZAVT_Rotor::InverseEvaluate01", fmt::format("{} for {}", time, y),
+                           fmt::format("{}", plain));
+        }
+    }
+    return time;
 }
 
 void ZAVT_Rotor::ApplyReactionTorque(const Step& step) const {

@@ -55,8 +55,11 @@ private:
     void ApplyThrust(const Step& step, const Vec3& thrustPoint, float fullLeverToWeight) const;
     static void ApplyCyclic(const Step& step);
     void PublishHoverHint(const Step& step, float fullLeverToWeight);
-    /// The lever fraction at which the collective curve gives that thrust fraction.
-    float LeverForThrust01(const ZAVT_FlightConfig& config, float thrust01);
+    /// The time in 0..1 at which a curve that rises over 0..1 first reaches `y`: 0 for a `y` of 0 or less, 1 for one of
+    /// 1 or more or one the curve never reaches, and straight between its 64 samples. `sampled` keeps those samples,
+    /// taken again whenever they are not of this curve, so that the answer is always that of the curve at hand; the
+    /// sanitize build holds every answer against the curve's own search.
+    static float InverseEvaluate01(const Curve& curve, float y, SampledCurve01& sampled);
     void ApplyReactionTorque(const Step& step) const;
     static void ApplyTailRotor(const Step& step);
 
@@ -64,7 +67,7 @@ private:
     float rpm01 = 0.0f;
     Vec2 discTiltDeg{0.0f};  ///< x forward, y to the right
     ZAVT_Damp::SteadyEase discTiltEase;
-    SampledCurve01 thrustOfLever;
+    SampledCurve01 thrustOfLever;  ///< the collective curve, sampled for the hover hint
 };
 
 }  // namespace GravenfoldGames::ZAVT

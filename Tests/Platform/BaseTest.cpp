@@ -156,13 +156,18 @@ TEST(CurveTest, ASampledCurveFindsTimesAsTheCurveDoesToTheLastBit) {
 }
 
 TEST(CurveTest, ASampledCurveFindsTimesInAnyOrderOfAsking) {
-    // Plateaus and a dip, so that the first time to reach a value lies far from where the last one was found.
+    // Plateaus and a dip, so that the first time to reach a value lies far from where the last one was found; and a
+    // stretch of NaN between two rises, which reaches nothing and must not stop a walk across it.
     const Curve steps({{0, 0}, {0.2f, 0.5f}, {0.4f, 0.5f}, {0.6f, 0.2f}, {0.8f, 0.9f}, {1, 1}});
-    const SampledCurve01 sampled(steps, 64);
-    for (const float value : {0.95f, 0.1f, 0.9f, 0.5f, 0.49f, 0.51f, 0.0f, 1.0f, 0.3f, 0.31f, 0.29f, 0.6f, 0.05f}) {
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(sampled.FirstTimeReaching(value)),
-                  std::bit_cast<std::uint32_t>(steps.FirstTimeReaching01(value, 64)))
-            << value;
+    const Curve gap({{0, 0}, {0.3f, 0.5f}, {0.5f, std::nanf("")}, {0.7f, 0.4f}, {1, 1}});
+    for (const Curve* curve : {&steps, &gap}) {
+        const SampledCurve01 sampled(*curve, 64);
+        for (const float value :
+             {0.95f, 0.1f, 0.9f, 0.5f, 0.49f, 0.51f, 0.0f, 1.0f, 0.3f, 0.31f, -INFINITY, 0.29f, 0.6f, 0.05f, NAN}) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(sampled.FirstTimeReaching(value)),
+                      std::bit_cast<std::uint32_t>(curve->FirstTimeReaching01(value, 64)))
+                << value << (curve == &gap ? " across a gap" : " over steps");
+        }
     }
 }
 
