@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "Host/Sound/Loudspeaker.h"
 
 namespace GravenfoldGames::Host {
@@ -21,7 +23,14 @@ Application::Application(World& worldToRun, const Window::Settings& windowSettin
     : world(worldToRun),
       window(windowSettings),
       devices(window, world.Service<Devices>(), world.Service<Screen>()),
-      renderer(world.GetScene()) {}
+      renderer(world.GetScene()) {
+    if (const std::optional<glm::ivec2> size = window.ShrunkTo()) {
+        const glm::ivec2 asked = windowSettings.size;
+        world.GetScene().GetLog().Warning(
+            fmt::format("A window of {}x{} would not fit on the display, so it opens at {}x{}, in the same shape.",
+                        asked.x, asked.y, size->x, size->y));
+    }
+}
 
 void Application::Run() {
     world.Start();

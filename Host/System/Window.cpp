@@ -1,13 +1,16 @@
 #include "Host/System/Window.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <sys/resource.h>
 
 #include "Host/System/DisplayFailure.h"
@@ -69,7 +72,43 @@ std::optional<rlim_t> TooLowALimitOfOpenFiles() {
     return limit.rlim_cur;
 }
 
+/// The part of a display that panels and docks leave to windows, in points: all of it where the desktop tells of none.
+std::optional<SDL_Rect> FreePartOf(int display) {
+    SDL_Rect free{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &free) != 0 || free.w <= 0 || free.h <= 0) {
+        return std::nullopt;
+    }
+    return free;
+}
+
+/// What the window manager draws around a window, in points. Nothing where it does not tell.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+
+Frame FrameOf(SDL_Window* window) {
+    Frame frame;
+    if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+    return frame;
+}
+
+/// The display that a window opens on when it is centred on none in particular.
+constexpr int DisplayOfACentredWindow = 0;
+
 }  // namespace
+
+glm::ivec2 LargestOfShapeWithin(glm::ivec2 shape, glm::ivec2 room) {
+    shape = glm::max(shape, 1);
+    room = glm::max(room, 1);
+    if (shape.x <= room.x && shape.y <= room.y) return shape;
+
+    // Crossed products in whole numbers find the side that limits, and floor the other, without a rounding error that
+    // could take it one point past the room.
+    const auto heightAtFullWidth = static_cast<int>(std::int64_t{room.x} * shape.y / shape.x);
+    if (heightAtFullWidth <= room.y) return {room.x, std::max(heightAtFullWidth, 1)};
+    const auto widthAtFullHeight = static_cast<int>(std::int64_t{room.y} * shape.x / shape.y);
+    return {std::max(widthAtFullHeight, 1), room.y};
+}
 
 Window::Video::Video(const std::string& noDisplayAdvice) {
     // SDL leaves an ignored signal alone, and a shell script starts its background jobs with this one ignored.
@@ -99,15 +138,40 @@ Window::Window(const Settings& settings) : video(settings.noDisplayAdvice) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);    // the scene is drawn elsewhere and copied in
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);  // where the copy need not smooth edges
 
+    // Its frame is known only once it is shown, so it is made hidden at a size that fits without one.
+    glm::ivec2 size = settings.size;
+    if (const std::optional<SDL_Rect> free = FreePartOf(DisplayOfACentredWindow)) {
+        size = LargestOfShapeWithin(size, {free->w, free->h});
+    }
     Quietly([&] {
-        window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.size.x, settings.size.y,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        window.reset(
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
         if (window) context.reset(SDL_GL_CreateContext(window.get()));
     });
     if (!context) throw HostError(fmt::format("Cannot open a window with OpenGL ES 3: {}", SDL_GetError()));
 
     SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(window.get());
+    FitOnTheDisplay(settings.size);
+}
+
+void Window::FitOnTheDisplay(glm::ivec2 asked) {
+    const std::optional<SDL_Rect> free = FreePartOf(SDL_GetWindowDisplayIndex(window.get()));
+    if (!free) return;
+
+    SDL_PumpEvents();  // which bring word of the frame that the window manager put around it
+    const Frame frame = FrameOf(window.get());
+    const glm::ivec2 room{free->w - frame.left - frame.right, free->h - frame.top - frame.bottom};
+    const glm::ivec2 size = LargestOfShapeWithin(asked, room);
+    if (size != asked) shrunkTo = size;
+    if (size != SizeInPoints()) SDL_SetWindowSize(window.get(), size.x, size.y);
+
+    // A window's position is that of what it shows, inside its frame.
+    const glm::ivec2 centred{free->x + frame.left + (room.x - size.x) / 2, free->y + frame.top + (room.y - size.y) / 2};
+    glm::ivec2 position{};
+    SDL_GetWindowPosition(window.get(), &position.x, &position.y);
+    if (position != centred) SDL_SetWindowPosition(window.get(), centred.x, centred.y);
 }
 
 glm::ivec2 Window::SizeInPixels() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -9,8 +10,16 @@
 
 namespace GravenfoldGames::Host {
 
+/// The largest size of the given shape that fits in the room, in whole points and never less than one. A shape that
+/// fits already keeps its size.
+glm::ivec2 LargestOfShapeWithin(glm::ivec2 shape, glm::ivec2 room);
+
 /// A resizable window whose OpenGL ES 3 context is current. While it is there, SIGINT and SIGTERM arrive as SDL_QUIT.
 /// From its making on, a display that fails it ends the process in one line (`EndInOneLineWhenTheDisplayFails`).
+///
+/// It opens whole, frame and all, in the part of its display that panels leave free, and centred there. Where that part
+/// is too small for the size asked, it opens at the largest size of the same shape that fits: the UI scales with the
+/// window, so the picture is the one asked for, only smaller. Later it takes whatever size it is given.
 class Window {
 public:
     struct Settings {
@@ -21,6 +30,9 @@ public:
 
     /// Throws `HostError` without a display or without OpenGL ES 3, and names a limit of open files that is too low.
     explicit Window(const Settings& settings);
+
+    /// The size it opened at where that is smaller than the one asked, so that the display could show it whole.
+    std::optional<glm::ivec2> ShrunkTo() const { return shrunkTo; }
 
     SDL_Window* Handle() const { return window.get(); }
     glm::ivec2 SizeInPixels() const;
@@ -40,9 +52,13 @@ private:
         ~Video() { SDL_Quit(); }
     };
 
+    /// Sizes and centres it in the free part of its display, now that its frame is known.
+    void FitOnTheDisplay(glm::ivec2 asked);
+
     Video video;
     Owned<SDL_Window, SDL_DestroyWindow> window;
     Owned<void, SDL_GL_DeleteContext> context;
+    std::optional<glm::ivec2> shrunkTo;
 };
 
 }  // namespace GravenfoldGames::Host

@@ -26,8 +26,9 @@ TEST(BadArtTest, ArtOfAnAbsurdSizeEndsTheProgramWithOneLineThatNamesIt) {
 
     Desktop desktop;
     Process program(desktop.Here({"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true", "sh",
-                                  "-c", R"(exec "$0" "$@" 2>&1)", ZAVT_PROGRAM, "--data-dir", scratch / "Content",
-                                  "--user-dir", scratch / "user"}));
+                                  "-c", R"(exec "$0" "$@" 2>&1)", ZAVT_PROGRAM, "--size",
+                                  fmt::format("{}x{}", Desktop::Width, Desktop::Height), "--data-dir",
+                                  scratch / "Content", "--user-dir", scratch / "user"}));
     EXPECT_THAT(program.ReadLine(), AllOf(HasSubstr(art.string()), HasSubstr("size")));
     EXPECT_EQ(program.ReadLine(), "");  // the output has ended
 

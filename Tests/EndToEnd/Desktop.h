@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include <fmt/format.h>
 
@@ -14,9 +16,9 @@ namespace GravenfoldGames::ZAVT::Sample {
 /// A display of its own with a mouse and a keyboard. Pixels count from the bottom left, as they do in a world.
 class Desktop {
 public:
-    static constexpr int Width = 640, Height = 360;
+    static constexpr int Width = 640, Height = 360;  ///< of its screen, unless another size is asked
 
-    Desktop() {
+    explicit Desktop(glm::ivec2 screenSize = {Width, Height}) : size(screenSize) {
         // The server picks a free number, and tells it when it is ready.
         const std::string number = server.ReadLine();
         if (number.empty()) throw std::runtime_error("Xvfb did not start");
@@ -31,7 +33,7 @@ public:
 
     void MoveMouse(Vec2 pixel) const {
         Process::OutputOf(Here({"xdotool", "mousemove", std::to_string(static_cast<int>(pixel.x)),
-                                std::to_string(Height - 1 - static_cast<int>(pixel.y))}));
+                                std::to_string(size.y - 1 - static_cast<int>(pixel.y))}));
     }
     void Click() const { Process::OutputOf(Here({"xdotool", "click", "1"})); }
     void Press() const { Process::OutputOf(Here({"xdotool", "mousedown", "1"})); }
@@ -44,6 +46,21 @@ public:
 
     void TakePicture() {
         picture = Process::OutputOf(Here({"import", "-silent", "-window", "root", "-depth", "8", "rgb:-"}));
+    }
+
+    /// Where the window of that title lies, without its frame. It waits a while for the window to be there.
+    Rect WhereIs(const std::string& title) const {
+        std::istringstream lines(
+            Process::OutputOf(Here({"timeout", "60", "xdotool", "search", "--sync", "--onlyvisible", "--name", title,
+                                    "getwindowgeometry", "--shell"})));
+        std::map<std::string, int> geometry;
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t equals = line.find('=');
+            if (equals != std::string::npos) geometry[line.substr(0, equals)] = std::stoi(line.substr(equals + 1));
+        }
+        const int width = geometry.at("WIDTH"), height = geometry.at("HEIGHT");
+        return {static_cast<float>(geometry.at("X")), static_cast<float>(size.y - geometry.at("Y") - height),
+                static_cast<float>(width), static_cast<float>(height)};
     }
 
     /// How much of that area of the latest picture passes the test, 0..1.
@@ -59,13 +76,14 @@ public:
 private:
     Color At(int x, int y) const {
         const auto channel = [&](int i) {
-            return static_cast<unsigned char>(picture.at(3 * ((Height - 1 - y) * Width + x) + i)) / 255.0f;
+            return static_cast<unsigned char>(picture.at(3 * ((size.y - 1 - y) * size.x + x) + i)) / 255.0f;
         };
         return {channel(0), channel(1), channel(2)};
     }
 
     // Without -noreset it would start afresh whenever its last client left, and turn the next one away meanwhile.
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", Width, Height)}};
+    glm::ivec2 size;
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}};
     std::string display;
     std::string picture;
 };

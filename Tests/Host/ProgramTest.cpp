@@ -55,8 +55,10 @@ TEST_F(ProgramTest, WhatItCannotDoWithoutIsOneLineAndStatusTwo) {
                 testing::Pair(2, ElementsAre(AllOf(HasSubstr("no display"), HasSubstr("zavtora qa")))));
     EXPECT_THAT(RunningProgram("SDL_VIDEODRIVER=dummy", "").End(),
                 testing::Pair(2, ElementsAre(HasSubstr("OpenGL ES 3"))));
-    EXPECT_THAT(RunningProgram("SDL_VIDEODRIVER=offscreen", fmt::format("--data-dir '{}'", Path().string())).End(),
-                testing::Pair(2, ElementsAre(HasSubstr(".svg"))));
+    EXPECT_THAT(
+        RunningProgram("SDL_VIDEODRIVER=offscreen", fmt::format("--size 160x90 --data-dir '{}'", Path().string()))
+            .End(),
+        testing::Pair(2, ElementsAre(HasSubstr(".svg"))));
 }
 
 TEST_F(ProgramTest, ItFliesInSilenceUntilASignalEndsItCleanly) {
