@@ -79,7 +79,8 @@ std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line, RayNeig
     bounds = {FromBulletExactly(region.Mins()), FromBulletExactly(region.Maxs())};
 
     // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
-    // Its own bounds must lie inside these, so that it meets every shape here that its own walk would have met.
+    // With this room, the bounds of every cast from a point of the line lie inside the region, where the colliders
+    // found here serve it.
     const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
     const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
     if (!std::isfinite(slack)) return std::nullopt;
@@ -88,12 +89,13 @@ std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line, RayNeig
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
-    const auto region = RegionOf(line, lineBounds);
-    if (!region) {
+    const auto box = RegionOf(line, lineBounds);
+    if (!box) {
         crowded = true;
         return;
     }
-    simulation.ForEachNear(VolumeBetween(region->low, region->high), [this](const Shape& shape) { Keep(shape); });
+    region = *box;
+    simulation.ForEachNear(VolumeBetween(region.low, region.high), [this](const Shape& shape) { Keep(shape); });
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
@@ -103,6 +105,7 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& 
         crowded = true;
         return;
     }
+    region = *box;
     if (!around.Holds(simulation, *box)) around.GatherAround(simulation, *box);
     around.lastLine = *box;
 
@@ -114,9 +117,9 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& 
     // The walk of the line's region would find just these, in this order: those of the neighbourhood that meet it.
     // There are never more of them than a path keeps, so none can crowd it.
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
-    const btDbvtVolume region = VolumeBetween(box->low, box->high);
+    const btDbvtVolume bounds = VolumeBetween(box->low, box->high);
     for (const Shape* shape : *kept) {
-        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, region)) near[nearCount++] = shape;
+        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, bounds)) near[nearCount++] = shape;
     }
 }
 
@@ -128,30 +131,37 @@ void RayPath::Keep(const Shape& shape) {
 
 std::optional<CastHit> RayPath::CastFrom(float travelled) const {
     const Cast cast{line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers};
-    if (crowded) return Nearest(cast, std::nullopt, BoundsOf(cast, std::nullopt), InWorld(simulation, cast), EveryHit);
+    const auto walkingTheTrees = [&](const btDbvtVolume& bounds) {
+        return Nearest(cast, std::nullopt, bounds, InWorld(simulation, cast), EveryHit);
+    };
+    if (crowded) return walkingTheTrees(BoundsOf(cast, std::nullopt));
 
     // From the start of the line, the cast is the line but for the sign of a zero in its origin. Its bounds then
     // differ from the line's at most in the signs of zeros, which no comparison tells apart.
     const btDbvtVolume bounds =
         travelled == 0 ? VolumeBetween(lineBounds.low, lineBounds.high) : BoundsOf(cast, std::nullopt);
+    // A cast that reaches beyond the region, from behind the line's start or far along an endless one, may meet what
+    // was never looked for.
+    if (!VolumeBetween(region.low, region.high).Contain(bounds)) return walkingTheTrees(bounds);
 
-    // The very shapes that a walk of the trees would visit for this cast, in the same order. All of them are of its
-    // layers and solid, as the line's are.
+    // The very shapes that a walk of the trees would visit for this cast, in the same order: those near the line that
+    // meet its bounds. All of them are of its layers and solid, as the line's are.
     return Nearest(
         cast, std::nullopt, bounds,
-        [this](const btDbvtVolume& region, auto&& visit) {
+        [this](const btDbvtVolume& within, auto&& visit) {
             for (const Shape* shape : std::span(near).first(nearCount)) {
-                if (Detail::Meet(shape->leaf->volume, region)) visit(*shape);
+                if (Detail::Meet(shape->leaf->volume, within)) visit(*shape);
             }
         },
         EveryHit);
 }
 
 bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
-    // Every cast along the line meets only shapes of the near list, unless it is crowded.
-    return !crowded && std::ranges::all_of(std::span(near).first(nearCount), [&](const Shape* shape) {
-        return shape->collider.Object().IsWithin(object);
-    });
+    // Every cast from a point of a line that bounds can reach to its end stays inside the region, and meets only
+    // shapes of the near list.
+    return !crowded && line.length <= Endless &&
+           std::ranges::all_of(std::span(near).first(nearCount),
+                               [&](const Shape* shape) { return shape->collider.Object().IsWithin(object); });
 }
 
 bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {

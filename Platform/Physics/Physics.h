@@ -88,15 +88,18 @@ private:
 };
 
 /// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
-/// are found once, so each cast after the first costs only the few of them. It answers, to the last bit, as
-/// `Physics::CastRay` would from there. It is good until anything in the world changes.
+/// are found once, so each cast along it costs only the few of them. Every cast answers, to the last bit, as
+/// `Physics::CastRay` would for the same ray; one that reaches beyond the region where they were found walks the
+/// trees as that does. It is good until anything in the world changes.
 class RayPath {
 public:
     /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
     std::optional<CastHit> CastFrom(float travelled) const;
 
-    /// Whether every collider near the line is on `object` or below it, so that no cast along it can hit another one.
-    /// With more colliders near the line than it keeps, it cannot tell, and answers false.
+    /// Whether every solid collider of the line's layers near the line is on `object` or below it, so that no cast
+    /// from a point of the line can hit another one. It cannot tell, and answers false, with more colliders near the
+    /// line than it keeps, and for a line longer than the bounds of a cast reach, whose casts from further along reach
+    /// beyond it.
     bool MeetsOnlyWithin(const SceneObject& object) const;
 
 private:
@@ -116,7 +119,8 @@ private:
 
     Detail::Simulation& simulation;
     Cast line;
-    RayNeighbourhood::Box lineBounds;                ///< those of a cast along the whole line
+    RayNeighbourhood::Box lineBounds;  ///< those of a cast along the whole line
+    RayNeighbourhood::Box region;      ///< where its colliders were found, with room for the rounding of its casts
     std::array<const Detail::Shape*, MaxNear> near;  ///< the first `nearCount`; the rest is never read
     std::size_t nearCount = 0;
     bool crowded = false;
