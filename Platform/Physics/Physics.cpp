@@ -7,6 +7,7 @@
 
 namespace GravenfoldGames {
 
+using Detail::Box;
 using Detail::Shape;
 using Detail::ToBullet;
 
@@ -66,58 +67,57 @@ btDbvtVolume VolumeBetween(const glm::dvec3& low, const glm::dvec3& high) {
     return btDbvtVolume::FromMM({low.x, low.y, low.z}, {high.x, high.y, high.z});
 }
 
-glm::dvec3 FromBulletExactly(const btVector3& v) {
-    return {v.x(), v.y(), v.z()};
+btDbvtVolume VolumeOf(const Box& box) {
+    return VolumeBetween(box.low, box.high);
+}
+
+Box BoxOf(const btDbvtVolume& volume) {
+    const btVector3 &low = volume.Mins(), &high = volume.Maxs();
+    return {{low.x(), low.y(), low.z()}, {high.x(), high.y(), high.z()}};
+}
+
+bool IsFinite(const Box& box) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (!std::isfinite(box.low[axis]) || !std::isfinite(box.high[axis])) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-std::optional<RayNeighbourhood::Box> RayPath::RegionOf(const Cast& line, RayNeighbourhood::Box& bounds) {
+bool RayPath::Bound() {
     const btScalar length = std::min(line.length, Endless);
     const btVector3 from = ToBullet(line.origin);
-    btDbvtVolume region = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
-    bounds = {FromBulletExactly(region.Mins()), FromBulletExactly(region.Maxs())};
+    btDbvtVolume bounds = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
+    lineBounds = BoxOf(bounds);
 
     // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
     // With this room, the bounds of every cast from a point of the line lie inside the region, where the colliders
     // found here serve it.
     const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
     const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
-    if (!std::isfinite(slack)) return std::nullopt;
-    region.Expand({slack, slack, slack});
-    return RayNeighbourhood::Box{FromBulletExactly(region.Mins()), FromBulletExactly(region.Maxs())};
+    bounds.Expand({slack, slack, slack});
+    region = BoxOf(bounds);
+    walksTheTrees = !IsFinite(region);
+    return !walksTheTrees;
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
-    const auto box = RegionOf(line, lineBounds);
-    if (!box) {
-        crowded = true;
-        return;
-    }
-    region = *box;
-    simulation.ForEachNear(VolumeBetween(region.low, region.high), [this](const Shape& shape) { Keep(shape); });
+    if (!Bound()) return;
+    simulation.ForEachNear(VolumeOf(region), [this](const Shape& shape) { Keep(shape); });
 }
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
     : simulation(world), line(path) {
-    const auto box = RegionOf(line, lineBounds);
-    if (!box) {
-        crowded = true;
-        return;
-    }
-    region = *box;
-    if (!around.Holds(simulation, *box)) around.GatherAround(simulation, *box);
-    around.lastLine = *box;
-
-    const auto kept = around.Kept();
+    if (!Bound()) return;
+    const btDbvtVolume bounds = VolumeOf(region);
+    const auto kept = around.Around(simulation, region);
     if (!kept) {
-        simulation.ForEachNear(VolumeBetween(box->low, box->high), [this](const Shape& shape) { Keep(shape); });
+        simulation.ForEachNear(bounds, [this](const Shape& shape) { Keep(shape); });
         return;
     }
-    // The walk of the line's region would find just these, in this order: those of the neighbourhood that meet it.
-    // There are never more of them than a path keeps, so none can crowd it.
+    // Those that meet the region are just what its walk would find, and never more than a path keeps.
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
-    const btDbvtVolume bounds = VolumeBetween(box->low, box->high);
     for (const Shape* shape : *kept) {
         if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, bounds)) near[nearCount++] = shape;
     }
@@ -125,8 +125,8 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& 
 
 void RayPath::Keep(const Shape& shape) {
     if (!CanMeet(shape, line)) return;
-    if (nearCount == MaxNear) crowded = true;
-    if (!crowded) near[nearCount++] = &shape;
+    if (nearCount == MaxNear) walksTheTrees = true;
+    if (!walksTheTrees) near[nearCount++] = &shape;
 }
 
 std::optional<CastHit> RayPath::CastFrom(float travelled) const {
@@ -134,15 +134,14 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
     const auto walkingTheTrees = [&](const btDbvtVolume& bounds) {
         return Nearest(cast, std::nullopt, bounds, InWorld(simulation, cast), EveryHit);
     };
-    if (crowded) return walkingTheTrees(BoundsOf(cast, std::nullopt));
+    if (walksTheTrees) return walkingTheTrees(BoundsOf(cast, std::nullopt));
 
     // From the start of the line, the cast is the line but for the sign of a zero in its origin. Its bounds then
     // differ from the line's at most in the signs of zeros, which no comparison tells apart.
-    const btDbvtVolume bounds =
-        travelled == 0 ? VolumeBetween(lineBounds.low, lineBounds.high) : BoundsOf(cast, std::nullopt);
+    const btDbvtVolume bounds = travelled == 0 ? VolumeOf(lineBounds) : BoundsOf(cast, std::nullopt);
     // A cast that reaches beyond the region, from behind the line's start or far along an endless one, may meet what
     // was never looked for.
-    if (!VolumeBetween(region.low, region.high).Contain(bounds)) return walkingTheTrees(bounds);
+    if (!VolumeOf(region).Contain(bounds)) return walkingTheTrees(bounds);
 
     // The very shapes that a walk of the trees would visit for this cast, in the same order: those near the line that
     // meet its bounds. All of them are of its layers and solid, as the line's are.
@@ -159,16 +158,22 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
 bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
     // Every cast from a point of a line that bounds can reach to its end stays inside the region, and meets only
     // shapes of the near list.
-    return !crowded && line.length <= Endless &&
+    return !walksTheTrees && line.length <= Endless &&
            std::ranges::all_of(std::span(near).first(nearCount),
                                [&](const Shape* shape) { return shape->collider.Object().IsWithin(object); });
 }
 
-bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
-    const bool inside =
-        gatheredIn == &simulation && VolumeBetween(region.low, region.high).Contain(VolumeBetween(line.low, line.high));
-    if (!inside) return false;
+std::optional<std::span<const Shape* const>> RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line) {
+    if (!IsFinite(line)) return std::nullopt;
+    if (!Holds(simulation, line)) GatherAround(simulation, line);
+    lastLine = line;
 
+    if (!gatheredIn || crowded) return std::nullopt;
+    return std::span(kept).first(keptCount);
+}
+
+bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
+    if (gatheredIn != &simulation || !VolumeOf(region).Contain(VolumeOf(line))) return false;
     const Detail::ChangeMap& changes = simulation.Changes();
     return changes.Noted() == changesSeen || NothingChangedNear(changes);
 }
@@ -184,9 +189,9 @@ void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
 
     // An aircraft's probes take turns, so this holds the line and the one before it.
     btDbvtVolume around;
-    Merge(VolumeBetween(line.low, line.high), VolumeBetween(lastLine.low, lastLine.high), around);
+    Merge(VolumeOf(line), VolumeOf(lastLine), around);
     around.Expand(btVector3(1, 1, 1) * Margin);
-    region = {FromBulletExactly(around.Mins()), FromBulletExactly(around.Maxs())};
+    region = BoxOf(around);
     ++gatherings;
     keptCount = 0;
     crowded = false;
@@ -204,11 +209,6 @@ void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
         if (keptCount == MaxKept) crowded = true;
         if (!crowded) kept[keptCount++] = &shape;
     });
-}
-
-std::optional<std::span<const Detail::Shape* const>> RayNeighbourhood::Kept() const {
-    if (!gatheredIn || crowded) return std::nullopt;
-    return std::span(kept).first(keptCount);
 }
 
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}

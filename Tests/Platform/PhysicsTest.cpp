@@ -407,6 +407,35 @@ TEST_F(PhysicsTest, ARayPathAnswersCastsThatReachBeyondItsLine) {
     }
 }
 
+TEST_F(PhysicsTest, ARayNeighbourhoodTakesNoLineThatIsNotFinite) {
+    AddGround();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Cast probe{.origin = {0, 3, 0}, .length = 10};
+    const struct {
+        Cast line;
+        const char* what;
+    } cases[] = {
+        {{.origin = {0, nan, 0}, .length = 10}, "a height that is not a number"},
+        {{.origin = {nan, 3, 0}, .length = 10}, "a side that is not a number"},
+        {{.origin = {0, 3, 0}, .direction = {0, nan, 0}, .length = 10}, "a direction that is not a number"},
+        {{.origin = {0, 3, 0}, .length = nan}, "a length that is not a number"},
+        {{.origin = {0, std::numeric_limits<float>::infinity(), 0}, .length = 10}, "an endless height"},
+    };
+    for (const auto& [line, what] : cases) {
+        RayNeighbourhood around;
+        physics.PathOf(probe, around);
+        // Twice, as an aircraft's two probes would ask in a step that lost its pose, then twice again as it was.
+        physics.PathOf(line, around);
+        physics.PathOf(line, around);
+        for (int i = 0; i < 2; ++i) {
+            const auto hit = physics.PathOf(probe, around).CastFrom(0);
+            ASSERT_TRUE(hit) << "after " << what;
+            EXPECT_EQ(hit->collider, physics.CastRay(probe)->collider) << "after " << what;
+            EXPECT_EQ(hit->distance, 3) << "after " << what;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChanges) {
     AddGround();
     RigidBody& crate = Crate({{0, 40, 0}}, Floating);
