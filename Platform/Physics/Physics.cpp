@@ -1,8 +1,14 @@
 #include "Platform/Physics/Physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include "Platform/Base/CacheCheck.h"
 #include "Platform/Physics/Internal/Simulation.h"
 
 namespace GravenfoldGames {
@@ -83,6 +89,20 @@ bool IsFinite(const Box& box) {
     return true;
 }
 
+std::string Describe(std::span<const Shape* const> shapes) {
+    std::string text = "[";
+    for (const Shape* shape : shapes) {
+        if (text.size() > 1) text += ", ";
+        text += fmt::format("{} #{}", shape->collider.Object().Name(), shape->serial);
+    }
+    return text + "]";
+}
+
+std::string Describe(const std::optional<CastHit>& hit) {
+    if (!hit) return "no hit";
+    return fmt::format("{} at {} m ({:a})", hit->collider->Object().Name(), hit->distance, hit->distance);
+}
+
 }  // namespace
 
 bool RayPath::Bound() {
@@ -145,7 +165,7 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
 
     // The very shapes that a walk of the trees would visit for this cast, in the same order: those near the line that
     // meet its bounds. All of them are of its layers and solid, as the line's are.
-    return Nearest(
+    const auto hit = Nearest(
         cast, std::nullopt, bounds,
         [this](const btDbvtVolume& within, auto&& visit) {
             for (const Shape* shape : std::span(near).first(nearCount)) {
@@ -153,6 +173,17 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
             }
         },
         EveryHit);
+    if constexpr (CheckCaches) {
+        const auto plain = walkingTheTrees(BoundsOf(cast, std::nullopt));
+        const auto same = [](const CastHit& a, const CastHit& b) {
+            return a.collider == b.collider &&
+                   std::bit_cast<std::uint32_t>(a.distance) == std::bit_cast<std::uint32_t>(b.distance);
+        };
+        if (hit.has_value() != plain.has_value() || (hit && !same(*hit, *plain))) {
+            CacheDisagrees("A ray path", Describe(hit), Describe(plain));
+        }
+    }
+    return hit;
 }
 
 bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
@@ -169,7 +200,9 @@ std::optional<std::span<const Shape* const>> RayNeighbourhood::Around(Detail::Si
     lastLine = line;
 
     if (!gatheredIn || crowded) return std::nullopt;
-    return std::span(kept).first(keptCount);
+    const std::span<const Shape* const> answer = std::span(kept).first(keptCount);
+    if constexpr (CheckCaches) CheckAgainstAWalk(simulation, line, answer);
+    return answer;
 }
 
 bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
@@ -209,6 +242,28 @@ void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
         if (keptCount == MaxKept) crowded = true;
         if (!crowded) kept[keptCount++] = &shape;
     });
+}
+
+void RayNeighbourhood::CheckAgainstAWalk(Detail::Simulation& simulation, const Box& line,
+                                         std::span<const Shape* const> answer) const {
+    // It allocates only to tell of a difference, as a step allocates nothing.
+    std::array<const Shape*, MaxKept> cut;
+    std::size_t cutCount = 0;
+    const btDbvtVolume bounds = VolumeOf(line);
+    for (const Shape* shape : answer) {
+        if (Detail::Meet(shape->leaf->volume, bounds)) cut[cutCount++] = shape;
+    }
+    std::size_t matched = 0;
+    bool same = true;
+    simulation.ForEachNear(bounds, [&](const Shape& shape) {
+        same = same && matched < cutCount && cut[matched] == &shape;
+        ++matched;
+    });
+    if (same && matched == cutCount) return;
+
+    std::vector<const Shape*> walked;
+    simulation.ForEachNear(bounds, [&](const Shape& shape) { walked.push_back(&shape); });
+    CacheDisagrees("A ray neighbourhood", Describe(std::span(cut).first(cutCount)), Describe(walked));
 }
 
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}

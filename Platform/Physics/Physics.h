@@ -55,7 +55,8 @@ class RayPath;
 /// for a rebuild, so the walk for any box inside the region then finds just the kept colliders that meet the box, in
 /// the kept order. It therefore answers only for a line inside its region, and takes no line that is not finite, not
 /// even as the one before: a region that holds a NaN meets nothing, and the change map, which watches only the level
-/// axes, would not see it go stale. Where it cannot vouch, it answers nothing, and the path walks the trees.
+/// axes, would not see it go stale. Where it cannot vouch, it answers nothing, and the path walks the trees. The
+/// sanitize build holds every answer against a fresh walk.
 class RayNeighbourhood {
 public:
     /// How many times it has been gathered anew. In a steady scene, most paths should find it holding.
@@ -80,6 +81,9 @@ private:
     /// Whether the changes noted since it was last found to hold all lie away from it.
     bool NothingChangedNear(const Detail::ChangeMap& changes);
     void GatherAround(Detail::Simulation& simulation, const Detail::Box& line);
+    /// Ends the program if the answer for `line` is not what a walk of the trees finds for it.
+    void CheckAgainstAWalk(Detail::Simulation& simulation, const Detail::Box& line,
+                           std::span<const Detail::Shape* const> answer) const;
 
     // Every path reads these, and the first few kept colliders after them, so they lie together at the front. What
     // it watches is read only once the world has changed, and the rest only when it is gathered anew.
@@ -102,7 +106,8 @@ private:
 /// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
 /// are found once, so each cast along it costs only the few of them. Every cast answers, to the last bit, as
 /// `Physics::CastRay` would for the same ray; one that reaches beyond the region where they were found walks the
-/// trees as that does. It is good until anything in the world changes.
+/// trees as that does; the sanitize build holds every answer against that. It is good until anything in the world
+/// changes.
 class RayPath {
 public:
     /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
