@@ -21,8 +21,8 @@ namespace {
 
 constexpr float Endless = 1e9f;  // m; the bounds of a far longer path lose its origin to rounding
 
-bool CanMeet(const Shape& shape, const Cast& cast) {
-    return !shape.isTrigger && (shape.layerBit & cast.layers) != 0;
+bool CanMeet(const Shape& shape, LayerMask layers) {
+    return !shape.isTrigger && (shape.layerBit & layers) != 0;
 }
 
 /// The bounds of the path of a cast, with room for its radius.
@@ -36,7 +36,7 @@ btDbvtVolume BoundsOf(const Cast& cast, std::optional<float> radius) {
 auto InWorld(Detail::Simulation& simulation, const Cast& cast) {
     return [&simulation, &cast](const btDbvtVolume& region, auto&& visit) {
         simulation.ForEachNear(region, [&](const Shape& shape) {
-            if (CanMeet(shape, cast)) visit(shape);
+            if (CanMeet(shape, cast.layers)) visit(shape);
         });
     };
 }
@@ -82,11 +82,10 @@ Box BoxOf(const btDbvtVolume& volume) {
     return {{low.x(), low.y(), low.z()}, {high.x(), high.y(), high.z()}};
 }
 
+/// Any NaN or infinity makes the sum of the coordinates NaN or infinite, and those of boxes around floats add up to far
+/// less than a double can hold.
 bool IsFinite(const Box& box) {
-    for (int axis = 0; axis < 3; ++axis) {
-        if (!std::isfinite(box.low[axis]) || !std::isfinite(box.high[axis])) return false;
-    }
-    return true;
+    return std::isfinite((box.low.x + box.low.y) + (box.low.z + box.high.x) + (box.high.y + box.high.z));
 }
 
 std::string Describe(std::span<const Shape* const> shapes) {
@@ -103,9 +102,8 @@ std::string Describe(const std::optional<CastHit>& hit) {
     return fmt::format("{} at {} m ({:a})", hit->collider->Object().Name(), hit->distance, hit->distance);
 }
 
-}  // namespace
-
-bool RayPath::Bound() {
+/// Finds the bounds of a cast along the whole line and the region around them; false where these are not finite.
+bool Bound(const Cast& line, Box& lineBounds, Box& region) {
     const btScalar length = std::min(line.length, Endless);
     const btVector3 from = ToBullet(line.origin);
     btDbvtVolume bounds = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
@@ -113,38 +111,33 @@ bool RayPath::Bound() {
 
     // A later cast starts and ends where float rounding puts it, which may lie a little outside the line's bounds.
     // With this room, the bounds of every cast from a point of the line lie inside the region, where the colliders
-    // found here serve it.
+    // found near the line serve it.
     const btScalar far = std::max({std::abs(from.x()), std::abs(from.y()), std::abs(from.z())});
     const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
     bounds.Expand({slack, slack, slack});
     region = BoxOf(bounds);
-    walksTheTrees = !IsFinite(region);
-    return !walksTheTrees;
+    return IsFinite(region);
 }
 
-RayPath::RayPath(Detail::Simulation& world, const Cast& path) : simulation(world), line(path) {
-    if (!Bound()) return;
+}  // namespace
+
+RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* around)
+    : simulation(world), line(path) {
+    walksTheTrees = !Bound(line, lineBounds, region);
+    if (walksTheTrees) return;
+    static_assert(RayNeighbourhood::MaxKept <= MaxNear);
+    const auto found =
+        around ? around->Around(simulation, region, line.layers, std::span(near).first<RayNeighbourhood::MaxKept>())
+               : std::nullopt;
+    if (found) {
+        nearCount = *found;
+        return;
+    }
     simulation.ForEachNear(VolumeOf(region), [this](const Shape& shape) { Keep(shape); });
 }
 
-RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood& around)
-    : simulation(world), line(path) {
-    if (!Bound()) return;
-    const btDbvtVolume bounds = VolumeOf(region);
-    const auto kept = around.Around(simulation, region);
-    if (!kept) {
-        simulation.ForEachNear(bounds, [this](const Shape& shape) { Keep(shape); });
-        return;
-    }
-    // Those that meet the region are just what its walk would find, and never more than a path keeps.
-    static_assert(RayNeighbourhood::MaxKept <= MaxNear);
-    for (const Shape* shape : *kept) {
-        if (CanMeet(*shape, line) && Detail::Meet(shape->leaf->volume, bounds)) near[nearCount++] = shape;
-    }
-}
-
 void RayPath::Keep(const Shape& shape) {
-    if (!CanMeet(shape, line)) return;
+    if (!CanMeet(shape, line.layers)) return;
     if (nearCount == MaxNear) walksTheTrees = true;
     if (!walksTheTrees) near[nearCount++] = &shape;
 }
@@ -157,11 +150,11 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
     if (walksTheTrees) return walkingTheTrees(BoundsOf(cast, std::nullopt));
 
     // From the start of the line, the cast is the line but for the sign of a zero in its origin. Its bounds then
-    // differ from the line's at most in the signs of zeros, which no comparison tells apart.
+    // differ from the line's at most in the signs of zeros, which no comparison tells apart, and lie inside the region.
     const btDbvtVolume bounds = travelled == 0 ? VolumeOf(lineBounds) : BoundsOf(cast, std::nullopt);
     // A cast that reaches beyond the region, from behind the line's start or far along an endless one, may meet what
     // was never looked for.
-    if (!VolumeOf(region).Contain(bounds)) return walkingTheTrees(bounds);
+    if (travelled != 0 && !VolumeOf(region).Contain(bounds)) return walkingTheTrees(bounds);
 
     // The very shapes that a walk of the trees would visit for this cast, in the same order: those near the line that
     // meet its bounds. All of them are of its layers and solid, as the line's are.
@@ -194,31 +187,33 @@ bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
                                [&](const Shape* shape) { return shape->collider.Object().IsWithin(object); });
 }
 
-std::optional<std::span<const Shape* const>> RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line) {
-    if (!IsFinite(line)) return std::nullopt;
-    if (!Holds(simulation, line)) GatherAround(simulation, line);
+std::optional<std::size_t> RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line, LayerMask layers,
+                                                    std::span<const Shape*, MaxKept> into) {
+    const bool inside = gatheredIn == &simulation && VolumeOf(region).Contain(VolumeOf(line));
+    if (!(inside && NothingChangedNear(simulation.Changes())) && !GatherAround(simulation, line)) return std::nullopt;
     lastLine = line;
-
     if (!gatheredIn || crowded) return std::nullopt;
-    const std::span<const Shape* const> answer = std::span(kept).first(keptCount);
-    if constexpr (CheckCaches) CheckAgainstAWalk(simulation, line, answer);
-    return answer;
-}
 
-bool RayNeighbourhood::Holds(Detail::Simulation& simulation, const Box& line) {
-    if (gatheredIn != &simulation || !VolumeOf(region).Contain(VolumeOf(line))) return false;
-    const Detail::ChangeMap& changes = simulation.Changes();
-    return changes.Noted() == changesSeen || NothingChangedNear(changes);
+    std::size_t count = 0;
+    const btDbvtVolume bounds = VolumeOf(line);
+    for (const Shape* shape : std::span(kept).first(keptCount)) {
+        if (CanMeet(*shape, layers) && Detail::Meet(shape->leaf->volume, bounds)) into[count++] = shape;
+    }
+    if constexpr (CheckCaches) CheckAgainstAWalk(simulation, line, layers, into.first(count));
+    return count;
 }
 
 bool RayNeighbourhood::NothingChangedNear(const Detail::ChangeMap& changes) {
+    if (changes.Noted() == changesSeen) return true;
     if (changes.Epoch() != epoch || changes.SumOf(std::span(watched).first(watchedCount)) != sum) return false;
     changesSeen = changes.Noted();
     return true;
 }
 
-void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& line) {
+bool RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& line) {
     static_assert(MaxWatched == Detail::ChangeMap::MaxWatched);
+    // The region is finite, so a line inside it is too: only one outside it needs this test.
+    if (!IsFinite(line)) return false;
 
     // An aircraft's probes take turns, so this holds the line and the one before it.
     btDbvtVolume around;
@@ -232,7 +227,7 @@ void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
     const Detail::ChangeMap& changes = simulation.Changes();
     const auto watching = changes.CountersUnder(around, watched);
     gatheredIn = watching ? &simulation : nullptr;
-    if (!watching) return;
+    if (!watching) return true;
     watchedCount = *watching;
     epoch = changes.Epoch();
     sum = changes.SumOf(std::span(watched).first(watchedCount));
@@ -242,28 +237,28 @@ void RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
         if (keptCount == MaxKept) crowded = true;
         if (!crowded) kept[keptCount++] = &shape;
     });
+    return true;
 }
 
-void RayNeighbourhood::CheckAgainstAWalk(Detail::Simulation& simulation, const Box& line,
+void RayNeighbourhood::CheckAgainstAWalk(Detail::Simulation& simulation, const Box& line, LayerMask layers,
                                          std::span<const Shape* const> answer) const {
     // It allocates only to tell of a difference, as a step allocates nothing.
-    std::array<const Shape*, MaxKept> cut;
-    std::size_t cutCount = 0;
-    const btDbvtVolume bounds = VolumeOf(line);
-    for (const Shape* shape : answer) {
-        if (Detail::Meet(shape->leaf->volume, bounds)) cut[cutCount++] = shape;
-    }
     std::size_t matched = 0;
     bool same = true;
-    simulation.ForEachNear(bounds, [&](const Shape& shape) {
-        same = same && matched < cutCount && cut[matched] == &shape;
+    const auto walk = [&](auto&& visit) {
+        simulation.ForEachNear(VolumeOf(line), [&](const Shape& shape) {
+            if (CanMeet(shape, layers)) visit(shape);
+        });
+    };
+    walk([&](const Shape& shape) {
+        same = same && matched < answer.size() && answer[matched] == &shape;
         ++matched;
     });
-    if (same && matched == cutCount) return;
+    if (same && matched == answer.size()) return;
 
     std::vector<const Shape*> walked;
-    simulation.ForEachNear(bounds, [&](const Shape& shape) { walked.push_back(&shape); });
-    CacheDisagrees("A ray neighbourhood", Describe(std::span(cut).first(cutCount)), Describe(walked));
+    walk([&](const Shape& shape) { walked.push_back(&shape); });
+    CacheDisagrees("A ray neighbourhood", Describe(answer), Describe(walked));
 }
 
 Physics::Physics() : simulation(std::make_unique<Detail::Simulation>()) {}
@@ -275,11 +270,11 @@ std::optional<CastHit> Physics::CastRay(const Cast& cast) const {
 }
 
 RayPath Physics::PathOf(const Cast& line) const {
-    return RayPath(*simulation, line);
+    return RayPath(*simulation, line, nullptr);
 }
 
 RayPath Physics::PathOf(const Cast& line, RayNeighbourhood& around) const {
-    return RayPath(*simulation, line, around);
+    return RayPath(*simulation, line, &around);
 }
 
 std::optional<CastHit> Physics::CastSphere(const Cast& cast, float radius) const {

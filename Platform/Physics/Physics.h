@@ -69,20 +69,20 @@ private:
     static constexpr std::size_t MaxWatched = 16;  ///< places where the world notes its changes
     static constexpr double Margin = 8;            ///< m around the lines, so that they stay inside for some steps
 
-    /// The colliders that a walk of the trees for `line` finds, in the order of that walk, among others around it.
-    /// Nothing for a line that is not finite, and around more colliders than it keeps or a region too wide to watch.
-    /// When the line has left its region, or something in the region has changed, it is first gathered anew around
-    /// this line and the one asked for before.
-    std::optional<std::span<const Detail::Shape* const>> Around(Detail::Simulation& simulation,
-                                                                const Detail::Box& line);
+    /// Writes the solid colliders of `layers` that a walk of the trees for `line` finds, in the order of that walk,
+    /// and answers how many. Nothing for a line that is not finite, and around more colliders than it keeps or a
+    /// region too wide to watch. When the line has left its region, or something in the region has changed, it is
+    /// first gathered anew around this line and the one asked for before.
+    std::optional<std::size_t> Around(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
+                                      std::span<const Detail::Shape*, MaxKept> into);
 
-    /// Whether the line lies inside the region and nothing has changed there since it was gathered.
-    bool Holds(Detail::Simulation& simulation, const Detail::Box& line);
-    /// Whether the changes noted since it was last found to hold all lie away from it.
+    /// Whether the changes noted since it was last found to hold, if any, all lie away from it.
     bool NothingChangedNear(const Detail::ChangeMap& changes);
-    void GatherAround(Detail::Simulation& simulation, const Detail::Box& line);
+    /// Walks the trees around the line and the one asked for before it; false, leaving it as it was, for a line that
+    /// is not finite.
+    bool GatherAround(Detail::Simulation& simulation, const Detail::Box& line);
     /// Ends the program if the answer for `line` is not what a walk of the trees finds for it.
-    void CheckAgainstAWalk(Detail::Simulation& simulation, const Detail::Box& line,
+    void CheckAgainstAWalk(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
                            std::span<const Detail::Shape* const> answer) const;
 
     // Every path reads these, and the first few kept colliders after them, so they lie together at the front. What
@@ -124,12 +124,9 @@ private:
 
     static constexpr std::size_t MaxNear = 16;  ///< colliders; beyond that, each cast walks the trees again
 
-    RayPath(Detail::Simulation& simulation, const Cast& line);
-    RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood& around);
+    /// Takes the colliders near the line from `around`, where it can, and otherwise from a walk of the trees.
+    RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood* around);
 
-    /// Finds the bounds of the line and the region around them; false, and every cast walks the trees, where these
-    /// are not finite.
-    bool Bound();
     /// Adds a shape that the walk of the line's region finds.
     void Keep(const Detail::Shape& shape);
 
