@@ -102,8 +102,8 @@ std::string Describe(const std::optional<CastHit>& hit) {
     return fmt::format("{} at {} m ({:a})", hit->collider->Object().Name(), hit->distance, hit->distance);
 }
 
-/// Finds the bounds of a cast along the whole line and the region around them; false where these are not finite.
-bool Bound(const Cast& line, Box& lineBounds, Box& region) {
+/// Finds the bounds of a cast along the whole line and the region around them.
+void Bound(const Cast& line, Box& lineBounds, Box& region) {
     const btScalar length = std::min(line.length, Endless);
     const btVector3 from = ToBullet(line.origin);
     btDbvtVolume bounds = Detail::Simulation::BoundsOfPath(from, from + ToBullet(line.direction) * length, 0);
@@ -116,15 +116,13 @@ bool Bound(const Cast& line, Box& lineBounds, Box& region) {
     const btScalar slack = 1e-3 + 1e-5 * (far + length);  // m
     bounds.Expand({slack, slack, slack});
     region = BoxOf(bounds);
-    return IsFinite(region);
 }
 
 }  // namespace
 
 RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* around)
     : simulation(world), line(path) {
-    walksTheTrees = !Bound(line, lineBounds, region);
-    if (walksTheTrees) return;
+    Bound(line, lineBounds, region);
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
     const auto found =
         around ? around->Around(simulation, region, line.layers, std::span(near).first<RayNeighbourhood::MaxKept>())
@@ -133,7 +131,9 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* 
         nearCount = *found;
         return;
     }
-    simulation.ForEachNear(VolumeOf(region), [this](const Shape& shape) { Keep(shape); });
+    // A line that a neighbourhood vouches for is finite, as its region is; any other may not be.
+    walksTheTrees = !IsFinite(region);
+    if (!walksTheTrees) simulation.ForEachNear(VolumeOf(region), [this](const Shape& shape) { Keep(shape); });
 }
 
 void RayPath::Keep(const Shape& shape) {
