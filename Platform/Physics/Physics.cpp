@@ -124,11 +124,8 @@ RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* 
     : simulation(world), line(path) {
     Bound(line, lineBounds, region);
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
-    const auto found =
-        around ? around->Around(simulation, region, line.layers, std::span(near).first<RayNeighbourhood::MaxKept>())
-               : std::nullopt;
-    if (found) {
-        nearCount = *found;
+    if (around && around->Around(simulation, region, line.layers, std::span(near).first<RayNeighbourhood::MaxKept>(),
+                                 nearCount)) {
         return;
     }
     // A line that a neighbourhood vouches for is finite, as its region is; any other may not be.
@@ -187,20 +184,20 @@ bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
                                [&](const Shape* shape) { return shape->collider.Object().IsWithin(object); });
 }
 
-std::optional<std::size_t> RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line, LayerMask layers,
-                                                    std::span<const Shape*, MaxKept> into) {
+bool RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line, LayerMask layers,
+                              std::span<const Shape*, MaxKept> into, std::size_t& count) {
     const bool inside = gatheredIn == &simulation && VolumeOf(region).Contain(VolumeOf(line));
-    if (!(inside && NothingChangedNear(simulation.Changes())) && !GatherAround(simulation, line)) return std::nullopt;
+    if (!(inside && NothingChangedNear(simulation.Changes())) && !GatherAround(simulation, line)) return false;
     lastLine = line;
-    if (!gatheredIn || crowded) return std::nullopt;
+    if (!gatheredIn || crowded) return false;
 
-    std::size_t count = 0;
+    count = 0;
     const btDbvtVolume bounds = VolumeOf(line);
     for (const Shape* shape : std::span(kept).first(keptCount)) {
         if (CanMeet(*shape, layers) && Detail::Meet(shape->leaf->volume, bounds)) into[count++] = shape;
     }
     if constexpr (CheckCaches) CheckAgainstAWalk(simulation, line, layers, into.first(count));
-    return count;
+    return true;
 }
 
 bool RayNeighbourhood::NothingChangedNear(const Detail::ChangeMap& changes) {

@@ -70,11 +70,11 @@ private:
     static constexpr double Margin = 8;            ///< m around the lines, so that they stay inside for some steps
 
     /// Writes the solid colliders of `layers` that a walk of the trees for `line` finds, in the order of that walk,
-    /// and answers how many. Nothing for a line that is not finite, and around more colliders than it keeps or a
-    /// region too wide to watch. When the line has left its region, or something in the region has changed, it is
-    /// first gathered anew around this line and the one asked for before.
-    std::optional<std::size_t> Around(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
-                                      std::span<const Detail::Shape*, MaxKept> into);
+    /// and how many. False, writing nothing, for a line that is not finite, and around more colliders than it keeps
+    /// or a region too wide to watch. When the line has left its region, or something in the region has changed, it
+    /// is first gathered anew around this line and the one asked for before.
+    bool Around(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
+                std::span<const Detail::Shape*, MaxKept> into, std::size_t& count);
 
     /// Whether the changes noted since it was last found to hold, if any, all lie away from it.
     bool NothingChangedNear(const Detail::ChangeMap& changes);
