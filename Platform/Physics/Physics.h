@@ -136,8 +136,8 @@ private:
     Detail::Box region;      ///< where its colliders were found, with room for the rounding of its casts
     std::array<const Detail::Shape*, MaxNear> near;  ///< the first `nearCount`; the rest is never read
     std::size_t nearCount = 0;
-    bool walksTheTrees =
-        false;  ///< for every cast: the line is not finite, or more colliders lie near it than it keeps
+    /// For every cast: the line is not finite, or more colliders lie near it than it keeps.
+    bool walksTheTrees = false;
 };
 
 /// The service that moves a world's rigid bodies and answers questions about its colliders.
