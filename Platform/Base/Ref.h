@@ -26,7 +26,9 @@ public:
     }
 
     static Lifeline Begin();
-    void Cut() { record->alive = false; }
+    void Cut() {
+        if (IsSet()) record->alive = false;
+    }
 
     bool IsSet() const { return record != &Unset; }
     bool IsAlive() const { return record->alive; }

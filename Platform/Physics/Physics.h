@@ -20,6 +20,13 @@ namespace Detail {
 class ChangeMap;
 class Simulation;
 struct Shape;
+
+/// A box in the trees' own precision.
+struct Box {
+    glm::dvec3 low{std::numeric_limits<double>::infinity()};  ///< m; empty until set
+    glm::dvec3 high{-std::numeric_limits<double>::infinity()};
+};
+
 }  // namespace Detail
 
 /// The path of a ray, or of a sphere's centre.
@@ -38,9 +45,18 @@ struct CastHit {
 class RayPath;
 
 /// The colliders around the lines along which one caller casts step after step, such as an aircraft's probes of the
-/// ground below it. It is gathered around a line and the one asked for before it, with a margin, and kept until a line
-/// leaves it, or until a collider is added, removed or filed again anywhere near it. Until then, a path along a line
-/// inside it takes its colliders from here, without a walk of the trees, and answers just as it would without it.
+/// ground below it. They are gathered by a walk of the trees around a line and the one asked for before it, with a
+/// margin, and kept from step to step, so that a path along a line inside them needs no walk of its own.
+///
+/// Its rule: what it keeps is every collider that a walk of the trees found for `region` when it was gathered, in the
+/// order of that walk, and it answers with them only while no room that meets the region has been taken or given up
+/// since. Each filing, refiling or removal bumps the change map's counters under the rooms it touches, and a rebuild
+/// bumps the map's epoch, so that holds while those stay as they were. The trees keep the order of their leaves but
+/// for a rebuild, so the walk for any box inside the region then finds just the kept colliders that meet the box, in
+/// the kept order. It therefore answers only for a line inside its region, and takes no line that is not finite, not
+/// even as the one before: a region that holds a NaN meets nothing, and the change map, which watches only the level
+/// axes, would not see it go stale. Where it cannot vouch, it answers nothing, and the path walks the trees. The
+/// sanitize build holds every answer against a fresh walk.
 class RayNeighbourhood {
 public:
     /// How many times it has been gathered anew. In a steady scene, most paths should find it holding.
@@ -53,21 +69,21 @@ private:
     static constexpr std::size_t MaxWatched = 16;  ///< places where the world notes its changes
     static constexpr double Margin = 8;            ///< m around the lines, so that they stay inside for some steps
 
-    /// A box in the trees' own precision.
-    struct Box {
-        glm::dvec3 low{std::numeric_limits<double>::infinity()};  ///< m; empty until set
-        glm::dvec3 high{-std::numeric_limits<double>::infinity()};
-    };
+    /// Writes the solid colliders of `layers` that a walk of the trees for `line` finds, in the order of that walk,
+    /// and how many. False, writing nothing, for a line that is not finite, and around more colliders than it keeps
+    /// or a region too wide to watch. When the line has left its region, or something in the region has changed, it
+    /// is first gathered anew around this line and the one asked for before.
+    bool Around(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
+                std::span<const Detail::Shape*, MaxKept> into, std::size_t& count);
 
-    /// Whether it holds every collider near a line with that region, as it was when it was gathered. Every path asks
-    /// it, so it is inline, and defined only in the file that makes paths.
-    inline bool Holds(Detail::Simulation& simulation, const Box& line);
-    /// Whether the changes noted since it was last found to hold all lie away from it.
+    /// Whether the changes noted since it was last found to hold, if any, all lie away from it.
     bool NothingChangedNear(const Detail::ChangeMap& changes);
-    /// Walks the trees around that line and the one asked for before it.
-    void GatherAround(Detail::Simulation& simulation, const Box& line);
-    /// All the colliders near it, in the order of the walk; nothing if it keeps none.
-    std::optional<std::span<const Detail::Shape* const>> Kept() const;
+    /// Walks the trees around the line and the one asked for before it; false, leaving it as it was, for a line that
+    /// is not finite.
+    bool GatherAround(Detail::Simulation& simulation, const Detail::Box& line);
+    /// Ends the program if the answer for `line` is not what a walk of the trees finds for it.
+    void CheckAgainstAWalk(Detail::Simulation& simulation, const Detail::Box& line, LayerMask layers,
+                           std::span<const Detail::Shape* const> answer) const;
 
     // Every path reads these, and the first few kept colliders after them, so they lie together at the front. What
     // it watches is read only once the world has changed, and the rest only when it is gathered anew.
@@ -75,8 +91,8 @@ private:
     bool crowded = false;                            ///< found more than it keeps, so paths walk the trees
     std::size_t keptCount = 0;
     std::uint64_t changesSeen = 0;                   ///< in the whole world, when it was last found to hold
-    Box region;                                      ///< where the walk ran
-    Box lastLine;                                    ///< the region of the line asked for before
+    Detail::Box region;                              ///< where the walk ran
+    Detail::Box lastLine;                            ///< the line asked for before; always finite, or empty
     std::array<const Detail::Shape*, MaxKept> kept;  ///< the first `keptCount`, in the order of the walk
 
     std::array<std::uint32_t, MaxWatched> watched;  ///< the first `watchedCount`: the changes noted under `region`
@@ -88,15 +104,19 @@ private:
 };
 
 /// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
-/// are found once, so each cast after the first costs only the few of them. It answers, to the last bit, as
-/// `Physics::CastRay` would from there. It is good until anything in the world changes.
+/// are found once, so each cast along it costs only the few of them. Every cast answers, to the last bit, as
+/// `Physics::CastRay` would for the same ray; one that reaches beyond the region where they were found walks the
+/// trees as that does; the sanitize build holds every answer against that. It is good until anything in the world
+/// changes.
 class RayPath {
 public:
     /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
     std::optional<CastHit> CastFrom(float travelled) const;
 
-    /// Whether every collider near the line is on `object` or below it, so that no cast along it can hit another one.
-    /// With more colliders near the line than it keeps, it cannot tell, and answers false.
+    /// Whether every solid collider of the line's layers near the line is on `object` or below it, so that no cast
+    /// from a point of the line can hit another one. It cannot tell, and answers false, with more colliders near the
+    /// line than it keeps, and for a line longer than the bounds of a cast reach, whose casts from further along reach
+    /// beyond it.
     bool MeetsOnlyWithin(const SceneObject& object) const;
 
 private:
@@ -104,22 +124,20 @@ private:
 
     static constexpr std::size_t MaxNear = 16;  ///< colliders; beyond that, each cast walks the trees again
 
-    RayPath(Detail::Simulation& simulation, const Cast& line);
-    RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood& around);
-
-    /// Where the colliders near a line are found: its bounds, which it writes, with room for the rounding of the casts
-    /// along it, in the form that a neighbourhood tests. Nothing where that room is not finite.
-    static std::optional<RayNeighbourhood::Box> RegionOf(const Cast& line, RayNeighbourhood::Box& bounds);
+    /// Takes the colliders near the line from `around`, where it can, and otherwise from a walk of the trees.
+    RayPath(Detail::Simulation& simulation, const Cast& line, RayNeighbourhood* around);
 
     /// Adds a shape that the walk of the line's region finds.
     void Keep(const Detail::Shape& shape);
 
     Detail::Simulation& simulation;
     Cast line;
-    RayNeighbourhood::Box lineBounds;                ///< those of a cast along the whole line
+    Detail::Box lineBounds;  ///< those of a cast along the whole line
+    Detail::Box region;      ///< where its colliders were found, with room for the rounding of its casts
     std::array<const Detail::Shape*, MaxNear> near;  ///< the first `nearCount`; the rest is never read
     std::size_t nearCount = 0;
-    bool crowded = false;
+    /// For every cast: the line is not finite, or more colliders lie near it than it keeps.
+    bool walksTheTrees = false;
 };
 
 /// The service that moves a world's rigid bodies and answers questions about its colliders.

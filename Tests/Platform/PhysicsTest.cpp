@@ -368,6 +368,74 @@ TEST_F(PhysicsTest, ARayPathAnswersAsARayCastFromThere) {
     EXPECT_EQ(physics.PathOf(lines[4]).CastFrom(-0.0f)->distance, 60 - 20.5f) << "the top of the post, at its side";
 }
 
+TEST_F(PhysicsTest, ARayPathAnswersCastsThatReachBeyondItsLine) {
+    // A slab far down, past where any bounds of a line end (they stop a thousand million metres on), and a block above
+    // the start of a short line, far off to the side.
+    scene.CreateObject("Deep", {{1e5f, -1.00005e9f, 0}}).Add<BoxCollider>({.size = {1000, 1000, 1000}});
+    scene.CreateObject("Above", {{50, 110, 0}}).Add<BoxCollider>();
+    scene.CreateObject("Below", {{50, 20, 0}}).Add<BoxCollider>();
+    const SceneObject& bare = scene.CreateObject("Bare");
+
+    const float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        Cast line;
+        float travelled;  // m along it; the cast ends where the line ends
+        const char* what;
+    } cases[] = {
+        {{.origin = {1e5f, 60, 0}, .length = endless}, 1e5f, "far along an endless line"},
+        {{.origin = {1e5f, 60, 0}, .length = 2e9f}, 1e5f, "far along a line longer than bounds reach"},
+        {{.origin = {50, 60, 0}, .length = 100}, -60, "from behind the start"},
+        {{.origin = {50, 60, 0}, .length = 100}, 10, "from inside the line"},
+    };
+    for (const auto& [line, travelled, what] : cases) {
+        const Cast cast{line.origin + line.direction * travelled, line.direction, line.length - travelled, line.layers};
+        const auto expected = physics.CastRay(cast);
+        ASSERT_TRUE(expected) << what;
+        RayNeighbourhood around;
+        for (const RayPath& path : {physics.PathOf(line), physics.PathOf(line, around)}) {
+            // Each of these casts hits a collider, so none from a point of the line may be promised to meet nothing.
+            if (travelled >= 0) {
+                EXPECT_FALSE(path.MeetsOnlyWithin(bare)) << what;
+            }
+            const auto hit = path.CastFrom(travelled);
+            EXPECT_TRUE(hit) << what;
+            if (!hit) continue;
+            EXPECT_EQ(hit->collider, expected->collider) << what;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(hit->distance), std::bit_cast<std::uint32_t>(expected->distance))
+                << what;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ARayNeighbourhoodTakesNoLineThatIsNotFinite) {
+    AddGround();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Cast probe{.origin = {0, 3, 0}, .length = 10};
+    const struct {
+        Cast line;
+        const char* what;
+    } cases[] = {
+        {{.origin = {0, nan, 0}, .length = 10}, "a height that is not a number"},
+        {{.origin = {nan, 3, 0}, .length = 10}, "a side that is not a number"},
+        {{.origin = {0, 3, 0}, .direction = {0, nan, 0}, .length = 10}, "a direction that is not a number"},
+        {{.origin = {0, 3, 0}, .length = nan}, "a length that is not a number"},
+        {{.origin = {0, std::numeric_limits<float>::infinity(), 0}, .length = 10}, "an endless height"},
+    };
+    for (const auto& [line, what] : cases) {
+        RayNeighbourhood around;
+        physics.PathOf(probe, around);
+        // Twice, as an aircraft's two probes would ask in a step that lost its pose, then twice again as it was.
+        physics.PathOf(line, around);
+        physics.PathOf(line, around);
+        for (int i = 0; i < 2; ++i) {
+            const auto hit = physics.PathOf(probe, around).CastFrom(0);
+            ASSERT_TRUE(hit) << "after " << what;
+            EXPECT_EQ(hit->collider, physics.CastRay(probe)->collider) << "after " << what;
+            EXPECT_EQ(hit->distance, 3) << "after " << what;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChanges) {
     AddGround();
     RigidBody& crate = Crate({{0, 40, 0}}, Floating);

@@ -13,10 +13,9 @@ namespace GravenfoldGames::Detail {
 /// removal of a shape bumps the counters of the cells under the room that it leaves and under the room that it takes.
 /// A room wider than some cells, and a rebuild, bump one epoch instead.
 ///
-/// The counters only grow, so while the epoch and the sum of the counters under a region stay the same, no shape has
-/// been filed, moved or taken away anywhere near the region, and a walk of the region still finds the same shapes in
-/// the same order. Cells share a table of counters, which grows with the trees: two cells that share one only cost a
-/// change seen where there was none.
+/// The counters only grow, so while the epoch and the sum of the counters under a region stay the same, no room that
+/// meets the region has been taken or given up. Cells share a table of counters, which grows with the trees: two
+/// cells that share one only cost a change seen where there was none.
 class ChangeMap {
 public:
     static constexpr std::size_t MaxWatched = 16;  ///< counters under one region; a wider one is not watched

@@ -158,6 +158,32 @@ TEST_F(RotorTest, GroundEffectIsMeasuredFromTheThrustPoint) {
     }
 }
 
+TEST_F(RotorTest, AStepWithoutAHeightLeavesTheNextProbesAsTheyWere) {
+    AddGround(scene);
+    craft.body.SetKinematic(true);
+    craft.object.SetPosition({0, 3, 0});
+    craft.Launch();
+    Step();
+    const float hovering = heli.GroundEffectFactor();
+    ASSERT_GT(hovering, 1);
+
+    // For one step, a script loses the aircraft's height, then puts it back.
+    craft.object.SetPosition({0, std::numeric_limits<float>::quiet_NaN(), 0});
+    Step();
+    craft.object.SetPosition({0, 3, 0});
+    Step();
+    EXPECT_TRUE(heli.IsInGroundEffect());
+    EXPECT_EQ(heli.GroundEffectFactor(), hovering);
+
+    const Physics& physics = world.Service<Physics>();
+    const Vec3 rotor = craft.mainRotor.Object().Position();
+    const auto below = GroundByWholeWorldCasts(physics, craft.object, rotor, 7.5f, AllLayers);
+    ASSERT_TRUE(below);
+    EXPECT_EQ(heli.DistanceToGround(rotor, 7.5f, AllLayers), below);
+    EXPECT_EQ(heli.AltitudeAGL(),
+              GroundByWholeWorldCasts(physics, craft.object, craft.body.WorldCenterOfMass(), 1000, AllLayers));
+}
+
 TEST_F(RotorTest, OnlySpeedAcrossTheDiscGivesTranslationalLift) {
     craft.Launch();
     for (const auto& [velocity, factor] : {std::pair(Vec3(0, 20, 0), 1.0f), {{9, 5, 12}, 1.1f}, {{0, 0, 99}, 1.12f}}) {
