@@ -19,8 +19,42 @@ out vec3 sunPlace;
 flat out vec3 facing;
 flat out vec2 glossAndGrain;
 
+#if THIN
+const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
+const float MostWidening = 64.0;  // past which it would not show anyway
+
+// How a step from a point moves on the picture, in pixels: both from the eye, in metres, and the point ahead.
+vec2 OnPicture(vec3 point, vec3 step) {
+    vec3 p = vec3(dot(point, eyeRight), dot(point, eyeUp), dot(point, eyeForward));
+    vec3 s = vec3(dot(step, eyeRight), dot(step, eyeUp), dot(step, eyeForward));
+    return pixelsPerTangent * (s.xy * p.z - p.xy * s.z) / (p.z * p.z);
+}
+
+// How many times farther from its middle a quad's pair of sides must be drawn. Each spread is as the picture shows it
+// at this vertex: `apart` toward one of those sides, `beside` toward one of the others.
+float Widening(vec2 apart, vec2 beside) {
+    if (dot(apart, apart) == 0.0) return 1.0;
+    float area = abs(apart.x * beside.y - apart.y * beside.x);
+    float pixels = 2.0 * (dot(beside, beside) > 0.0 ? area / length(beside) : length(apart));
+    return clamp(LeastPixels / pixels, 1.0, MostWidening);
+}
+
+// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers.
+float KeptInSight(inout vec3 place) {
+    if (dot(place, eyeForward) < nearSlice.x) return 1.0;  // behind the eye, a picture has no pixels to count
+    vec3 a = Placed(spreadA), b = Placed(spreadB);
+    vec2 onA = OnPicture(place, a), onB = OnPicture(place, b);
+    float wideA = Widening(onA, onB), wideB = Widening(onB, onA);
+    place += (wideA - 1.0) * a + (wideB - 1.0) * b;
+    return 1.0 / (wideA * wideB);
+}
+#endif
+
 void main() {
     fromEye = PlacedPosition();
+#if THIN
+    float covered = KeptInSight(fromEye);
+#endif
     facing = PlacedNormal();
     if (dot(facing, fromEye) > 0.0) facing = -facing;  // the back of a double-sided face
     sunPlace = mat3(toSunSpace) * fromEye;
@@ -28,6 +62,9 @@ void main() {
     gl_Position = toClip * vec4(fromEye, 1.0);
 
     inSun = color * tint;
+#if THIN
+    inSun.a *= covered;
+#endif
     inShade = inSun.rgb;
 #if LIT
     // Light adds up as the squares of colours on screen, near enough.
@@ -132,9 +169,7 @@ constexpr float LayerSteps = 4.0f;
 
 void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
                           const VehicleShadowReach& vehicleShadows) {
-    const auto seen = [&](const MeshQueue::Item& item) {
-        return !item.Look().translucent && view.Sees(item.bounds, slice);
-    };
+    const auto seen = [&](const MeshQueue::Item& item) { return !item.IsBlended() && view.Sees(item.bounds, slice); };
     if (vehicleShadows.IsEmpty() || vehicleShadows.ShareOfPicture() > WidestReachDrawnApart) {
         Draw(calls, queue, seen, !vehicleShadows.IsEmpty());
         return;
@@ -155,9 +190,7 @@ void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, 
 }
 
 void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
-    const auto seen = [&](const MeshQueue::Item& item) {
-        return item.Look().translucent && view.Sees(item.bounds, slice);
-    };
+    const auto seen = [&](const MeshQueue::Item& item) { return item.IsBlended() && view.Sees(item.bounds, slice); };
     Draw(calls, queue, seen, true);
 }
 
@@ -166,6 +199,10 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehi
     glEnable(GL_POLYGON_OFFSET_FILL);
     queue.Draw(calls, chosen, [this, vehicleShadows](const MeshInstance::Settings& look) {
         ProgramFor(look, vehicleShadows).Use();
+        // The picture stays opaque, but where it smooths its edges afterwards, a faded marking leaves its opacity
+        // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground.
+        const bool marksFading = look.thin && quality.smoothEdges;
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marksFading ? GL_SRC_ALPHA : GL_ONE);
         (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
     });
@@ -178,11 +215,11 @@ const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool veh
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows];
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * look.thin];
     if (!program) {
         program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
-                                    "#define VEHICLE_SHADOWS {:d}\n{}",
-                                    lit, gloss, grain, vehicleShadows, Environment::Prelude(quality)),
+                                    "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n{}",
+                                    lit, gloss, grain, vehicleShadows, look.thin, Environment::Prelude(quality)),
                         fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;

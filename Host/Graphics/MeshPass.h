@@ -27,7 +27,7 @@ private:
     QualityProfile quality;
 
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 16> programs;
+    std::array<std::optional<Program>, 32> programs;
 };
 
 }  // namespace GravenfoldGames::Host

@@ -26,9 +26,15 @@ public:
         Record record;
 
         const MeshInstance::Settings& Look() const { return instance->Look(); }
+
+        /// Drawn over what is opaque, from far to near, with its opacity.
+        bool IsBlended() const { return Look().translucent || Look().thin; }
     };
 
-    /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()` and `PlacedNormal()`.
+    /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()`, `PlacedNormal()` and
+    /// `Placed()` for a vector. A thin mesh also gives each vertex `spreadA` and `spreadB`: from the middle of its
+    /// quad toward the vertex, the halves of the lines that join the middles of opposite sides, so that the vertex is
+    /// the middle plus both.
     static const std::string_view VertexInputs;
 
     void Gather(const Stage& stage, const View& view);
@@ -51,9 +57,9 @@ public:
 
 private:
     struct UploadedMesh {
-        explicit UploadedMesh(const Mesh& mesh);
+        UploadedMesh(const Mesh& mesh, bool thin);
 
-        Buffer vertices;
+        Buffer vertices, spreads;
         VertexArray vertexArray;
     };
 
@@ -65,7 +71,7 @@ private:
     void Enqueue(const Item& item);
     void DrawRun(DrawCalls& calls, const Run& run) const;
 
-    std::map<std::shared_ptr<const Mesh>, UploadedMesh> uploaded;
+    std::map<std::pair<std::shared_ptr<const Mesh>, bool>, UploadedMesh> uploaded;  ///< by mesh and thinness
     std::vector<Item> items;
     std::vector<Run> runs;
     std::vector<Record> records;
