@@ -20,6 +20,8 @@ flat out vec3 facing;
 flat out vec2 glossAndGrain;
 
 #if THIN
+out float covered;
+
 const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
 const float MostWidening = 64.0;  // past which it would not show anyway
 
@@ -53,7 +55,7 @@ float KeptInSight(inout vec3 place) {
 void main() {
     fromEye = PlacedPosition();
 #if THIN
-    float covered = KeptInSight(fromEye);
+    covered = KeptInSight(fromEye);
 #endif
     facing = PlacedNormal();
     if (dot(facing, fromEye) > 0.0) facing = -facing;  // the back of a double-sided face
@@ -62,9 +64,6 @@ void main() {
     gl_Position = toClip * vec4(fromEye, 1.0);
 
     inSun = color * tint;
-#if THIN
-    inSun.a *= covered;
-#endif
     inShade = inSun.rgb;
 #if LIT
     // Light adds up as the squares of colours on screen, near enough.
@@ -86,6 +85,13 @@ in vec3 sunPlace;
 flat in vec3 facing;
 flat in vec2 glossAndGrain;
 out vec4 pixel;
+
+// A thin marking is drawn twice: where it is as wide as it is, with what is opaque, which hides what lies beneath it;
+// where it was widened, faded over all that. Within a step of 8 bits, it shows unfaded.
+const float Unfaded = 1.0 - 1.0 / 256.0;
+#if THIN
+in float covered;
+#endif
 
 float Unshadowed(sampler2DShadow map, vec3 place) {
     vec3 probe = vec3(place.xy, min(0.5 + 0.5 * place.z / SHADOW_HALF_DEPTH, 1.0));
@@ -136,6 +142,11 @@ vec4 Glossed(vec4 surface, vec3 sight, float sun) {
 }
 
 void main() {
+#if THIN == 1
+    if (covered < Unfaded) discard;
+#elif THIN == 2
+    if (covered >= Unfaded) discard;
+#endif
     float metres = length(fromEye);
     float sun = 1.0;
 #if LIT
@@ -154,6 +165,9 @@ void main() {
     pixel = Glossed(pixel, fromEye / metres, sun);
 #endif
     pixel.rgb = Hazed(pixel.rgb, metres);
+#if THIN == 2
+    pixel.a *= covered;
+#endif
 }
 )";
 
@@ -169,7 +183,9 @@ constexpr float LayerSteps = 4.0f;
 
 void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
                           const VehicleShadowReach& vehicleShadows) {
-    const auto seen = [&](const MeshQueue::Item& item) { return !item.IsBlended() && view.Sees(item.bounds, slice); };
+    const auto seen = [&](const MeshQueue::Item& item) {
+        return !item.Look().translucent && view.Sees(item.bounds, slice);
+    };
     if (vehicleShadows.IsEmpty() || vehicleShadows.ShareOfPicture() > WidestReachDrawnApart) {
         Draw(calls, queue, seen, !vehicleShadows.IsEmpty());
         return;
@@ -190,19 +206,23 @@ void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, 
 }
 
 void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
-    const auto seen = [&](const MeshQueue::Item& item) { return item.IsBlended() && view.Sees(item.bounds, slice); };
-    Draw(calls, queue, seen, true);
+    const auto seen = [&](const MeshQueue::Item& item) {
+        return (item.Look().translucent || item.Look().thin) && view.Sees(item.bounds, slice);
+    };
+    Draw(calls, queue, seen, true, true);
 }
 
 template <class Choice>
-void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows) {
+void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    queue.Draw(calls, chosen, [this, vehicleShadows](const MeshInstance::Settings& look) {
-        ProgramFor(look, vehicleShadows).Use();
+    queue.Draw(calls, chosen, [this, vehicleShadows, blended](const MeshInstance::Settings& look) {
+        ProgramFor(look, vehicleShadows, blended).Use();
         // The picture stays opaque, but where it smooths its edges afterwards, a faded marking leaves its opacity
         // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground.
         const bool marksFading = look.thin && quality.smoothEdges;
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marksFading ? GL_SRC_ALPHA : GL_ONE);
+        if (blended) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marksFading ? GL_SRC_ALPHA : GL_ONE);
+        }
         (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
     });
@@ -210,16 +230,17 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehi
     glDisable(GL_CULL_FACE);
 }
 
-const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows) {
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended) {
     const bool lit = !look.unlit;
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * look.thin];
+    const unsigned thinPart = look.thin ? 1u + blended : 0u;  // none, the unfaded part, the faded part
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * thinPart];
     if (!program) {
         program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
                                     "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n{}",
-                                    lit, gloss, grain, vehicleShadows, look.thin, Environment::Prelude(quality)),
+                                    lit, gloss, grain, vehicleShadows, thinPart, Environment::Prelude(quality)),
                         fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;

@@ -21,13 +21,13 @@ public:
 
 private:
     template <class Choice>
-    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows);
-    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows);
+    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended = false);
+    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended);
 
     QualityProfile quality;
 
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 32> programs;
+    std::array<std::optional<Program>, 48> programs;
 };
 
 }  // namespace GravenfoldGames::Host

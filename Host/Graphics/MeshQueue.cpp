@@ -76,10 +76,10 @@ auto StateOf(const Item& item) {
 }
 
 /// Opaque things go from small to large and from near to far, so that few pixels are shaded only to be covered: the
-/// ground comes last. Blended ones follow, from far to near.
+/// ground comes last. Translucent ones follow, from far to near.
 bool GoesBefore(const Item& a, const Item& b) {
-    if (a.IsBlended() != b.IsBlended()) return b.IsBlended();
-    if (a.IsBlended()) return std::tuple(b.distance, StateOf(a)) < std::tuple(a.distance, StateOf(b));
+    if (a.Look().translucent != b.Look().translucent) return b.Look().translucent;
+    if (a.Look().translucent) return std::tuple(b.distance, StateOf(a)) < std::tuple(a.distance, StateOf(b));
     if (a.vertexArray != b.vertexArray) {
         return std::pair(a.Look().mesh->Radius(), a.vertexArray) < std::pair(b.Look().mesh->Radius(), b.vertexArray);
     }

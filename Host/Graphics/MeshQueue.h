@@ -26,9 +26,6 @@ public:
         Record record;
 
         const MeshInstance::Settings& Look() const { return instance->Look(); }
-
-        /// Drawn over what is opaque, from far to near, with its opacity.
-        bool IsBlended() const { return Look().translucent || Look().thin; }
     };
 
     /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()`, `PlacedNormal()` and
