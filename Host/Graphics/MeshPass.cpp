@@ -21,6 +21,7 @@ flat out vec2 glossAndGrain;
 
 #if THIN
 out float covered;
+bool drawnHere;
 
 const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
 const float MostWidening = 64.0;  // past which it would not show anyway
@@ -41,14 +42,29 @@ float Widening(vec2 apart, vec2 beside) {
     return clamp(LeastPixels / pixels, 1.0, MostWidening);
 }
 
-// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers.
+// Both widenings at a corner, from the eye, where a and b lead from the middle toward the sides.
+vec2 WideningAt(vec3 corner, vec3 a, vec3 b) {
+    if (dot(corner, eyeForward) < nearSlice.x) return vec2(1.0);  // behind the eye, a picture has no pixels to count
+    vec2 onA = OnPicture(corner, a), onB = OnPicture(corner, b);
+    return vec2(Widening(onA, onB), Widening(onB, onA));
+}
+
+// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers. A quad that
+// needs no widening at any corner is drawn with what is opaque, which hides what lies beneath it; one that does is
+// drawn whole, faded, over all that. Every vertex of a quad judges this from the same numbers, so all agree.
 float KeptInSight(inout vec3 place) {
-    if (dot(place, eyeForward) < nearSlice.x) return 1.0;  // behind the eye, a picture has no pixels to count
-    vec3 a = Placed(spreadA), b = Placed(spreadB);
-    vec2 onA = OnPicture(place, a), onB = OnPicture(place, b);
-    float wideA = Widening(onA, onB), wideB = Widening(onB, onA);
-    place += (wideA - 1.0) * a + (wideB - 1.0) * b;
-    return 1.0 / (wideA * wideB);
+    vec3 middle = positionAndGloss.xyz + Placed(quadMiddle), a = Placed(quadHalfA), b = Placed(quadHalfB);
+    vec2 here = vec2(1.0);
+    bool widened = false;
+    for (int i = 0; i < 4; ++i) {
+        vec2 corner = vec2(i < 2 ? -1.0 : 1.0, i == 1 || i == 2 ? -1.0 : 1.0);
+        vec2 widening = WideningAt(middle + corner.x * a + corner.y * b, a, b);
+        widened = widened || max(widening.x, widening.y) > 1.0;
+        if (corner == quadCorner) here = widening;
+    }
+    place += quadCorner.x * (here.x - 1.0) * a + quadCorner.y * (here.y - 1.0) * b;
+    drawnHere = widened == (THIN == 2);
+    return 1.0 / (here.x * here.y);
 }
 #endif
 
@@ -62,6 +78,9 @@ void main() {
     sunPlace = mat3(toSunSpace) * fromEye;
     glossAndGrain = vec2(positionAndGloss.w, scaleAndGrain.w);
     gl_Position = toClip * vec4(fromEye, 1.0);
+#if THIN
+    if (!drawnHere) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // all in one point, past the picture
+#endif
 
     inSun = color * tint;
     inShade = inSun.rgb;
@@ -85,10 +104,6 @@ in vec3 sunPlace;
 flat in vec3 facing;
 flat in vec2 glossAndGrain;
 out vec4 pixel;
-
-// A thin marking is drawn twice: where it is as wide as it is, with what is opaque, which hides what lies beneath it;
-// where it was widened, faded over all that. Within a step of 8 bits, it shows unfaded.
-const float Unfaded = 1.0 - 1.0 / 256.0;
 #if THIN
 in float covered;
 #endif
@@ -142,11 +157,6 @@ vec4 Glossed(vec4 surface, vec3 sight, float sun) {
 }
 
 void main() {
-#if THIN == 1
-    if (covered < Unfaded) discard;
-#elif THIN == 2
-    if (covered >= Unfaded) discard;
-#endif
     float metres = length(fromEye);
     float sun = 1.0;
 #if LIT

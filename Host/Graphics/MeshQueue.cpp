@@ -14,8 +14,10 @@ layout(location = 3) in vec4 positionAndGloss;
 layout(location = 4) in vec4 rotation;
 layout(location = 5) in vec4 scaleAndGrain;
 layout(location = 6) in vec4 tint;
-layout(location = 7) in vec3 spreadA;
-layout(location = 8) in vec3 spreadB;
+layout(location = 7) in vec3 quadMiddle;
+layout(location = 8) in vec3 quadHalfA;
+layout(location = 9) in vec3 quadHalfB;
+layout(location = 10) in vec2 quadCorner;
 
 vec3 Turned(vec3 v) {
     return v + 2.0 * cross(rotation.xyz, cross(rotation.xyz, v) + rotation.w * v);
@@ -39,17 +41,18 @@ namespace {
 using Item = MeshQueue::Item;
 
 constexpr GLuint FirstRecordLocation = 3;
-constexpr GLuint FirstSpreadLocation = 7;
+constexpr GLuint FirstQuadLocation = 7;
 
-struct Spread {
-    Vec3 a, b;
+/// What a vertex of a thin mesh knows of its quad. A triangle that is not half of a quad has a quad of no size, and
+/// is drawn as it is.
+struct QuadCorner {
+    Vec3 middle, halfA, halfB;
+    Vec2 corner;  ///< -1 or 1 along each
 };
 
-/// For each vertex of a thin mesh, where it lies from the middle of its quad. A triangle that is not half of a quad
-/// has none, and is drawn as it is.
-std::vector<Spread> SpreadsOf(const Mesh& mesh) {
+std::vector<QuadCorner> QuadsOf(const Mesh& mesh) {
     const std::span<const Mesh::Vertex> vertices = mesh.Vertices();
-    std::vector<Spread> spreads(vertices.size(), {Vec3(0.0f), Vec3(0.0f)});
+    std::vector<QuadCorner> quads(vertices.size(), {Vec3(0.0f), Vec3(0.0f), Vec3(0.0f), Vec2(1.0f)});
     for (std::size_t i = 0; i + 6 <= vertices.size();) {
         const auto at = [&](std::size_t k) { return vertices[i + k].position; };
         // The quad a, b, c, d as the triangles a, b, c and a, c, d, or turned over, as a, c, b and a, d, c.
@@ -61,11 +64,11 @@ std::vector<Spread> SpreadsOf(const Mesh& mesh) {
         const std::array<std::size_t, 6> cornerOf =
             upright ? std::array<std::size_t, 6>{0, 1, 2, 0, 2, 3} : std::array<std::size_t, 6>{0, 2, 1, 0, 3, 2};
         const Vec3 a = at(0), c = at(upright ? 2 : 1), b = at(upright ? 1 : 2), d = at(upright ? 5 : 4);
-        const Vec3 halfA = 0.25f * (c + d - a - b), halfB = 0.25f * (d + a - b - c);
-        const Spread corners[] = {{-halfA, halfB}, {-halfA, -halfB}, {halfA, -halfB}, {halfA, halfB}};
-        for (const std::size_t corner : cornerOf) spreads[i++] = corners[corner];
+        const Vec3 middle = 0.25f * (a + b + c + d), halfA = 0.25f * (c + d - a - b), halfB = 0.25f * (d + a - b - c);
+        const Vec2 corners[] = {{-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+        for (const std::size_t corner : cornerOf) quads[i++] = {middle, halfA, halfB, corners[corner]};
     }
-    return spreads;
+    return quads;
 }
 
 /// Items that agree in this can share a call.
@@ -118,11 +121,13 @@ MeshQueue::UploadedMesh::UploadedMesh(const Mesh& mesh, bool thin) {
     SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), Per::Vertex);
     SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), Per::Vertex);
     SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color), Per::Vertex);
-    if (!thin) return;  // the shaders then read no spreads
+    if (!thin) return;  // the shaders then read no quads
 
-    Upload<Spread>(spreads, SpreadsOf(mesh), GL_STATIC_DRAW);
-    SetAttribute(FirstSpreadLocation, 3, sizeof(Spread), offsetof(Spread, a), Per::Vertex);
-    SetAttribute(FirstSpreadLocation + 1, 3, sizeof(Spread), offsetof(Spread, b), Per::Vertex);
+    Upload<QuadCorner>(quads, QuadsOf(mesh), GL_STATIC_DRAW);
+    SetAttribute(FirstQuadLocation, 3, sizeof(QuadCorner), offsetof(QuadCorner, middle), Per::Vertex);
+    SetAttribute(FirstQuadLocation + 1, 3, sizeof(QuadCorner), offsetof(QuadCorner, halfA), Per::Vertex);
+    SetAttribute(FirstQuadLocation + 2, 3, sizeof(QuadCorner), offsetof(QuadCorner, halfB), Per::Vertex);
+    SetAttribute(FirstQuadLocation + 3, 2, sizeof(QuadCorner), offsetof(QuadCorner, corner), Per::Vertex);
 }
 
 void MeshQueue::Gather(const Stage& stage, const View& view) {

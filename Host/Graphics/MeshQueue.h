@@ -29,9 +29,9 @@ public:
     };
 
     /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()`, `PlacedNormal()` and
-    /// `Placed()` for a vector. A thin mesh also gives each vertex `spreadA` and `spreadB`: from the middle of its
-    /// quad toward the vertex, the halves of the lines that join the middles of opposite sides, so that the vertex is
-    /// the middle plus both.
+    /// `Placed()` for a vector. A thin mesh also tells each vertex of its quad: `quadMiddle`; `quadHalfA` and
+    /// `quadHalfB`, the halves of the lines that join the middles of opposite sides; and `quadCorner`, which way
+    /// along each the vertex lies.
     static const std::string_view VertexInputs;
 
     void Gather(const Stage& stage, const View& view);
@@ -56,7 +56,7 @@ private:
     struct UploadedMesh {
         UploadedMesh(const Mesh& mesh, bool thin);
 
-        Buffer vertices, spreads;
+        Buffer vertices, quads;
         VertexArray vertexArray;
     };
 
