@@ -26,15 +26,13 @@ bool drawnHere;
 const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
 const float MostWidening = 64.0;  // past which it would not show anyway
 
-// How a step from a point moves on the picture, in pixels: both from the eye, in metres, and the point ahead.
-vec2 OnPicture(vec3 point, vec3 step) {
-    vec3 p = vec3(dot(point, eyeRight), dot(point, eyeUp), dot(point, eyeForward));
-    vec3 s = vec3(dot(step, eyeRight), dot(step, eyeUp), dot(step, eyeForward));
-    return pixelsPerTangent * (s.xy * p.z - p.xy * s.z) / (p.z * p.z);
+// As the eye sees it: right, up and ahead, in metres.
+vec3 Seen(vec3 v) {
+    return vec3(dot(v, eyeRight), dot(v, eyeUp), dot(v, eyeForward));
 }
 
 // How many times farther from its middle a quad's pair of sides must be drawn. Each spread is as the picture shows it
-// at this vertex: `apart` toward one of those sides, `beside` toward one of the others.
+// at one point, in pixels: `apart` toward one of those sides, `beside` toward one of the others.
 float Widening(vec2 apart, vec2 beside) {
     if (dot(apart, apart) == 0.0) return 1.0;
     float area = abs(apart.x * beside.y - apart.y * beside.x);
@@ -42,29 +40,30 @@ float Widening(vec2 apart, vec2 beside) {
     return clamp(LeastPixels / pixels, 1.0, MostWidening);
 }
 
-// Both widenings at a corner, from the eye, where a and b lead from the middle toward the sides.
-vec2 WideningAt(vec3 corner, vec3 a, vec3 b) {
-    if (dot(corner, eyeForward) < nearSlice.x) return vec2(1.0);  // behind the eye, a picture has no pixels to count
-    vec2 onA = OnPicture(corner, a), onB = OnPicture(corner, b);
+// Both widenings at a point, where a and b lead from the quad's middle toward its sides, all as the eye sees them.
+vec2 WideningAt(vec3 point, vec3 a, vec3 b) {
+    if (point.z < nearSlice.x) return vec2(1.0);  // behind the eye, a picture has no pixels to count
+    float scale = pixelsPerTangent / (point.z * point.z);
+    vec2 onA = scale * (a.xy * point.z - point.xy * a.z), onB = scale * (b.xy * point.z - point.xy * b.z);
     return vec2(Widening(onA, onB), Widening(onB, onA));
 }
 
 // Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers. A quad that
-// needs no widening at any corner is drawn with what is opaque, which hides what lies beneath it; one that does is
-// drawn whole, faded, over all that. Every vertex of a quad judges this from the same numbers, so all agree.
+// needs no widening is drawn as it is with what is opaque, which hides what lies beneath it; one that does is drawn
+// whole, faded, over all that. Its farthest corner, the narrowest on the picture, decides: every vertex of the quad
+// judges it from the same numbers, so all agree.
 float KeptInSight(inout vec3 place) {
-    vec3 middle = positionAndGloss.xyz + Placed(quadMiddle), a = Placed(quadHalfA), b = Placed(quadHalfB);
-    vec2 here = vec2(1.0);
-    bool widened = false;
-    for (int i = 0; i < 4; ++i) {
-        vec2 corner = vec2(i < 2 ? -1.0 : 1.0, i == 1 || i == 2 ? -1.0 : 1.0);
-        vec2 widening = WideningAt(middle + corner.x * a + corner.y * b, a, b);
-        widened = widened || max(widening.x, widening.y) > 1.0;
-        if (corner == quadCorner) here = widening;
-    }
+    vec3 a = Placed(quadHalfA), b = Placed(quadHalfB);
+    vec3 seenA = Seen(a), seenB = Seen(b), middle = Seen(positionAndGloss.xyz + Placed(quadMiddle));
+    vec2 there = WideningAt(middle + sign(seenA.z) * seenA + sign(seenB.z) * seenB, seenA, seenB);
+    drawnHere = (max(there.x, there.y) > 1.0) == (THIN == 2);
+#if THIN == 2
+    vec2 here = WideningAt(Seen(place), seenA, seenB);
     place += quadCorner.x * (here.x - 1.0) * a + quadCorner.y * (here.y - 1.0) * b;
-    drawnHere = widened == (THIN == 2);
     return 1.0 / (here.x * here.y);
+#else
+    return 1.0;
+#endif
 }
 #endif
 
