@@ -192,6 +192,7 @@ constexpr float LayerSteps = 4.0f;
 
 void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
                           const VehicleShadowReach& vehicleShadows) {
+    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
     const auto seen = [&](const MeshQueue::Item& item) {
         return !item.Look().translucent && view.Sees(item.bounds, slice);
     };
@@ -215,8 +216,9 @@ void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, 
 }
 
 void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
+    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
     const auto seen = [&](const MeshQueue::Item& item) {
-        return (item.Look().translucent || item.Look().thin) && view.Sees(item.bounds, slice);
+        return (item.Look().translucent || (item.Look().thin && !thinAsItIs)) && view.Sees(item.bounds, slice);
     };
     Draw(calls, queue, seen, true, true);
 }
@@ -244,7 +246,7 @@ const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool veh
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    const unsigned thinPart = look.thin ? 1u + blended : 0u;  // none, the unfaded part, the faded part
+    const unsigned thinPart = look.thin && !thinAsItIs ? 1u + blended : 0u;  // none, the unfaded part, the faded part
     std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * thinPart];
     if (!program) {
         program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"

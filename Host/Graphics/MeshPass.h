@@ -26,6 +26,10 @@ private:
 
     QualityProfile quality;
 
+    /// Where thin markings are drawn as any mesh is: at a level that spends nothing on them, and in the slice nearest
+    /// the eye, a few metres deep, where no marking is thinner than a pixel.
+    bool thinAsItIs = false;
+
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
     std::array<std::optional<Program>, 48> programs;
 };

@@ -281,7 +281,7 @@ TEST_F(ThinMarkingTest, ALineThinnerThanAPixelShowsInEveryColumnWithAsMuchPaintA
     for (const auto& [pixels, pure] : lines) {
         // Turned a little, so that it runs across the rows of pixels as distant lines on the ground do.
         SceneObject& line = Marking({}, {200, pixels}, 2.5f);
-        for (int level = 0; level < QualityLevels::Count; ++level) {
+        for (int level = 1; level < QualityLevels::Count; ++level) {  // Low spends nothing on them
             SetLevel(level);
             Draw();
             int wrong = 0;
@@ -303,7 +303,7 @@ TEST_F(ThinMarkingTest, ADotSmallerThanAPixelShowsWhereverItFallsWithAsMuchPaint
     // Dots 0.4 px square, each at its own place among the pixels, every other one mirrored.
     constexpr float Side = 0.4f;  // px
     for (int i = 0; i < 10; ++i) Marking({-100.0f + 20.3f * i, -30.0f + 6.17f * i}, Vec2(Side), 0.0f, i % 2 == 1);
-    for (int level = 0; level < QualityLevels::Count; ++level) {
+    for (int level = 1; level < QualityLevels::Count; ++level) {
         SetLevel(level);
         Draw();
         for (int i = 0; i < 10; ++i) {
