@@ -31,9 +31,9 @@ public:
         int layer = 0;
 
         /// Flat markings, such as lines painted on the ground, made of quads: each two triangles in a row that share
-        /// their first corner and a diagonal, as `MeshBuilder::Quad` adds them. A host draws each quad at least a
-        /// pixel wide and long, and fades it by as much as it had to widen it, so that a distant line neither vanishes
-        /// nor flickers. What it had to fade is drawn after everything opaque, over it.
+        /// their first corner and a diagonal, as `MeshBuilder::Quad` adds them. Except at its lowest quality level, a
+        /// host draws each quad at least a pixel wide and long, and fades it by as much as it had to widen it, so that
+        /// a distant line neither vanishes nor flickers. What it had to fade is drawn after everything opaque, over it.
         bool thin = false;
 
         float gloss01 = 0.0f;  ///< how much it mirrors the sun and the sky
