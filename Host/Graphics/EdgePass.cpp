@@ -30,12 +30,15 @@ float BrightnessBeside(ivec2 at, ivec2 step) {
 
 struct Around {
     vec3 middle;
+    bool smoothAlready;  // a faded marking, drawn a pixel wide, says so by its opacity
     float n, s, e, w, darkest, brightest;
 };
 
 Around Look(ivec2 at) {
     Around a;
-    a.middle = texelFetch(scenePicture, at, 0).rgb;
+    vec4 here = texelFetch(scenePicture, at, 0);
+    a.middle = here.rgb;
+    a.smoothAlready = here.a < 1.0;
     float m = Brightness(a.middle);
     a.n = BrightnessBeside(at, ivec2(0, 1));
     a.s = BrightnessBeside(at, ivec2(0, -1));
@@ -47,7 +50,7 @@ Around Look(ivec2 at) {
 }
 
 bool IsFlat(Around a) {
-    return a.brightest - a.darkest < max(LeastContrast, LeastShare * a.brightest);
+    return a.smoothAlready || a.brightest - a.darkest < max(LeastContrast, LeastShare * a.brightest);
 }
 )";
 

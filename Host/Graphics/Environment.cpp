@@ -23,7 +23,7 @@ layout(std140) uniform Environment {
     vec3 zenith, horizon, towardSun, sunlight, skylight;
     vec4 groundlight;
     vec2 halfExtent;
-    float hazePerMetre, cloudCover;
+    float hazePerMetre, cloudCover, pixelsPerTangent;
 };
 uniform sampler2D noiseMap;
 
@@ -88,7 +88,8 @@ std::string Environment::Prelude(const QualityProfile& quality) {
         ShadowLayout::HalfDepth, Declarations);
 }
 
-void Environment::Describe(const View& view, const Sky::Settings& sky, const ShadowLayout& shadows) {
+void Environment::Describe(const View& view, Pixels pictureSize, const Sky::Settings& sky,
+                           const ShadowLayout& shadows) {
     uniforms = {.toClip = Mat4(1.0f),
                 .shadows = shadows,
                 .eyePosition = Padded(view.Eye().position),
@@ -105,7 +106,9 @@ void Environment::Describe(const View& view, const Sky::Settings& sky, const Sha
                 .groundlight = ToVec4(sky.groundlight),
                 .halfExtent = view.HalfExtent(),
                 .hazePerMetre = 1.0f / std::max(sky.hazeDistance, 1.0f),
-                .cloudCover = sky.cloudCover01};
+                .cloudCover = sky.cloudCover01,
+                .pixelsPerTangent = 0.5f * static_cast<float>(pictureSize.y) / view.HalfExtent().y,
+                .padding = Vec3(0.0f)};
 }
 
 void Environment::Enter(const View& view, const Slice& slice) {

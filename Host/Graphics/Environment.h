@@ -28,7 +28,7 @@ public:
     /// The GLSL that declares it, to go before each of those shaders.
     static std::string Prelude(const QualityProfile& quality);
 
-    void Describe(const View& view, const Sky::Settings& sky, const ShadowLayout& shadows);
+    void Describe(const View& view, Pixels pictureSize, const Sky::Settings& sky, const ShadowLayout& shadows);
 
     /// Directs drawing to one slice of the view.
     void Enter(const View& view, const Slice& slice);
@@ -43,6 +43,8 @@ private:
         Vec4 zenith, horizon, towardSun, sunlight, skylight, groundlight;
         Vec2 halfExtent;
         float hazePerMetre, cloudCover;
+        float pixelsPerTangent;  ///< on the picture, for a step across the line of sight as long as the way ahead
+        Vec3 padding{0.0f};      ///< to the block's whole size
     };
 
     Uniforms uniforms{};

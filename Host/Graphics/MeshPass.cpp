@@ -19,13 +19,67 @@ out vec3 sunPlace;
 flat out vec3 facing;
 flat out vec2 glossAndGrain;
 
+#if THIN
+out float covered;
+bool drawnHere;
+
+const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
+const float MostWidening = 64.0;  // past which it would not show anyway
+
+// As the eye sees it: right, up and ahead, in metres.
+vec3 Seen(vec3 v) {
+    return vec3(dot(v, eyeRight), dot(v, eyeUp), dot(v, eyeForward));
+}
+
+// How many times farther from its middle a quad's pair of sides must be drawn. Each spread is as the picture shows it
+// at one point, in pixels: `apart` toward one of those sides, `beside` toward one of the others.
+float Widening(vec2 apart, vec2 beside) {
+    if (dot(apart, apart) == 0.0) return 1.0;
+    float area = abs(apart.x * beside.y - apart.y * beside.x);
+    float pixels = 2.0 * (dot(beside, beside) > 0.0 ? area / length(beside) : length(apart));
+    return clamp(LeastPixels / pixels, 1.0, MostWidening);
+}
+
+// Both widenings at a point, where a and b lead from the quad's middle toward its sides, all as the eye sees them.
+vec2 WideningAt(vec3 point, vec3 a, vec3 b) {
+    if (point.z < nearSlice.x) return vec2(1.0);  // behind the eye, a picture has no pixels to count
+    float scale = pixelsPerTangent / (point.z * point.z);
+    vec2 onA = scale * (a.xy * point.z - point.xy * a.z), onB = scale * (b.xy * point.z - point.xy * b.z);
+    return vec2(Widening(onA, onB), Widening(onB, onA));
+}
+
+// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers. A quad that
+// needs no widening is drawn as it is with what is opaque, which hides what lies beneath it; one that does is drawn
+// whole, faded, over all that. Its farthest corner, the narrowest on the picture, decides: every vertex of the quad
+// judges it from the same numbers, so all agree.
+float KeptInSight(inout vec3 place) {
+    vec3 a = Placed(quadHalfA), b = Placed(quadHalfB);
+    vec3 seenA = Seen(a), seenB = Seen(b), middle = Seen(positionAndGloss.xyz + Placed(quadMiddle));
+    vec2 there = WideningAt(middle + sign(seenA.z) * seenA + sign(seenB.z) * seenB, seenA, seenB);
+    drawnHere = (max(there.x, there.y) > 1.0) == (THIN == 2);
+#if THIN == 2
+    vec2 here = WideningAt(Seen(place), seenA, seenB);
+    place += quadCorner.x * (here.x - 1.0) * a + quadCorner.y * (here.y - 1.0) * b;
+    return 1.0 / (here.x * here.y);
+#else
+    return 1.0;
+#endif
+}
+#endif
+
 void main() {
     fromEye = PlacedPosition();
+#if THIN
+    covered = KeptInSight(fromEye);
+#endif
     facing = PlacedNormal();
     if (dot(facing, fromEye) > 0.0) facing = -facing;  // the back of a double-sided face
     sunPlace = mat3(toSunSpace) * fromEye;
     glossAndGrain = vec2(positionAndGloss.w, scaleAndGrain.w);
     gl_Position = toClip * vec4(fromEye, 1.0);
+#if THIN
+    if (!drawnHere) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // all in one point, past the picture
+#endif
 
     inSun = color * tint;
     inShade = inSun.rgb;
@@ -49,6 +103,9 @@ in vec3 sunPlace;
 flat in vec3 facing;
 flat in vec2 glossAndGrain;
 out vec4 pixel;
+#if THIN
+in float covered;
+#endif
 
 float Unshadowed(sampler2DShadow map, vec3 place) {
     vec3 probe = vec3(place.xy, min(0.5 + 0.5 * place.z / SHADOW_HALF_DEPTH, 1.0));
@@ -117,6 +174,9 @@ void main() {
     pixel = Glossed(pixel, fromEye / metres, sun);
 #endif
     pixel.rgb = Hazed(pixel.rgb, metres);
+#if THIN == 2
+    pixel.a *= covered;
+#endif
 }
 )";
 
@@ -132,6 +192,7 @@ constexpr float LayerSteps = 4.0f;
 
 void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
                           const VehicleShadowReach& vehicleShadows) {
+    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
     const auto seen = [&](const MeshQueue::Item& item) {
         return !item.Look().translucent && view.Sees(item.bounds, slice);
     };
@@ -155,17 +216,24 @@ void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, 
 }
 
 void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
+    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
     const auto seen = [&](const MeshQueue::Item& item) {
-        return item.Look().translucent && view.Sees(item.bounds, slice);
+        return (item.Look().translucent || (item.Look().thin && !thinAsItIs)) && view.Sees(item.bounds, slice);
     };
-    Draw(calls, queue, seen, true);
+    Draw(calls, queue, seen, true, true);
 }
 
 template <class Choice>
-void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows) {
+void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    queue.Draw(calls, chosen, [this, vehicleShadows](const MeshInstance::Settings& look) {
-        ProgramFor(look, vehicleShadows).Use();
+    queue.Draw(calls, chosen, [this, vehicleShadows, blended](const MeshInstance::Settings& look) {
+        ProgramFor(look, vehicleShadows, blended).Use();
+        // The picture stays opaque, but where it smooths its edges afterwards, a faded marking leaves its opacity
+        // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground.
+        const bool marksFading = look.thin && quality.smoothEdges;
+        if (blended) {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marksFading ? GL_SRC_ALPHA : GL_ONE);
+        }
         (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
     });
@@ -173,16 +241,17 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehi
     glDisable(GL_CULL_FACE);
 }
 
-const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows) {
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended) {
     const bool lit = !look.unlit;
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows];
+    const unsigned thinPart = look.thin && !thinAsItIs ? 1u + blended : 0u;  // none, the unfaded part, the faded part
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * thinPart];
     if (!program) {
         program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
-                                    "#define VEHICLE_SHADOWS {:d}\n{}",
-                                    lit, gloss, grain, vehicleShadows, Environment::Prelude(quality)),
+                                    "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n{}",
+                                    lit, gloss, grain, vehicleShadows, thinPart, Environment::Prelude(quality)),
                         fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;

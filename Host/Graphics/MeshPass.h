@@ -21,13 +21,17 @@ public:
 
 private:
     template <class Choice>
-    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows);
-    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows);
+    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended = false);
+    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended);
 
     QualityProfile quality;
 
+    /// Where thin markings are drawn as any mesh is: at a level that spends nothing on them, and in the slice nearest
+    /// the eye, a few metres deep, where no marking is thinner than a pixel.
+    bool thinAsItIs = false;
+
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 16> programs;
+    std::array<std::optional<Program>, 48> programs;
 };
 
 }  // namespace GravenfoldGames::Host

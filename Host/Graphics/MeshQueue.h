@@ -28,7 +28,10 @@ public:
         const MeshInstance::Settings& Look() const { return instance->Look(); }
     };
 
-    /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()` and `PlacedNormal()`.
+    /// The GLSL that declares the inputs of such a vertex shader, with `PlacedPosition()`, `PlacedNormal()` and
+    /// `Placed()` for a vector. A thin mesh also tells each vertex of its quad: `quadMiddle`; `quadHalfA` and
+    /// `quadHalfB`, the halves of the lines that join the middles of opposite sides; and `quadCorner`, which way
+    /// along each the vertex lies.
     static const std::string_view VertexInputs;
 
     void Gather(const Stage& stage, const View& view);
@@ -51,9 +54,9 @@ public:
 
 private:
     struct UploadedMesh {
-        explicit UploadedMesh(const Mesh& mesh);
+        UploadedMesh(const Mesh& mesh, bool thin);
 
-        Buffer vertices;
+        Buffer vertices, quads;
         VertexArray vertexArray;
     };
 
@@ -65,7 +68,7 @@ private:
     void Enqueue(const Item& item);
     void DrawRun(DrawCalls& calls, const Run& run) const;
 
-    std::map<std::shared_ptr<const Mesh>, UploadedMesh> uploaded;
+    std::map<std::pair<std::shared_ptr<const Mesh>, bool>, UploadedMesh> uploaded;  ///< by mesh and thinness
     std::vector<Item> items;
     std::vector<Run> runs;
     std::vector<Record> records;

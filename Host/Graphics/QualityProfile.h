@@ -15,13 +15,14 @@ struct QualityProfile {
     int sceneryShadowSize;  ///< texels across; 0 is no shadows from scenery
     float sceneryReach;     ///< m from the middle of the scenery's shadows to their edge
     bool softShadows;
+    bool thinMarkings;  ///< drawn at least a pixel wide and faded, so that distant ones neither vanish nor flicker
 };
 
 inline constexpr std::array<QualityProfile, QualityLevels::Count> QualityProfiles{{
-    {false, 0, false, 512, 0, 0.0f, false},
-    {true, 0, false, 512, 1024, 160.0f, false},
-    {true, 0, true, 512, 2048, 260.0f, false},
-    {true, 4, false, 1024, 4096, 450.0f, true},
+    {false, 0, false, 512, 0, 0.0f, false, false},
+    {true, 0, false, 512, 1024, 160.0f, false, true},
+    {true, 0, true, 512, 2048, 260.0f, false, true},
+    {true, 4, false, 1024, 4096, 450.0f, true, true},
 }};
 
 }  // namespace GravenfoldGames::Host

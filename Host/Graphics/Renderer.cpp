@@ -41,7 +41,7 @@ void Renderer::DrawScene(const View& view) {
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    environment.Describe(view, sky, passes->shadows.Draw(calls, queue, view, sky.towardSun));
+    environment.Describe(view, target->Size(), sky, passes->shadows.Draw(calls, queue, view, sky.towardSun));
 
     target->Begin();
     DrawOpaque(view);

@@ -30,6 +30,12 @@ public:
         /// Of faces that lie in one plane the higher layer shows, from any distance: grass 0, tarmac 1, paint 2.
         int layer = 0;
 
+        /// Flat markings, such as lines painted on the ground, made of quads: each two triangles in a row that share
+        /// their first corner and a diagonal, as `MeshBuilder::Quad` adds them. Except at its lowest quality level, a
+        /// host draws each quad at least a pixel wide and long, and fades it by as much as it had to widen it, so that
+        /// a distant line neither vanishes nor flickers. What it had to fade is drawn after everything opaque, over it.
+        bool thin = false;
+
         float gloss01 = 0.0f;  ///< how much it mirrors the sun and the sky
         float grain01 = 0.0f;  ///< how mottled it is, as grass and concrete are; for level surfaces that stay put
     };

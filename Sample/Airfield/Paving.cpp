@@ -127,7 +127,7 @@ void AddPaving(Scene& scene) {
     SceneObject& paving = scene.CreateObject("Paving");
     paving.Add<MeshInstance>({.mesh = layers.surface.Build(), .layer = 1, .grain01 = 0.3f});
     paving.Add<MeshInstance>({.mesh = layers.pads.Build(), .layer = 2, .grain01 = 0.3f});
-    paving.Add<MeshInstance>({.mesh = layers.paint.Build(), .layer = 3});
+    paving.Add<MeshInstance>({.mesh = layers.paint.Build(), .layer = 3, .thin = true});
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample

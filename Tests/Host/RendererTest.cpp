@@ -241,6 +241,78 @@ TEST_F(RendererTest, EdgesAreSmoothFromHighUpAndFacesStayPure) {
     }
 }
 
+/// Ten metres ahead a pixel is 1/9 m across, and a red marking on a blue wall puts as much red into a pixel as it
+/// covers.
+class ThinMarkingTest : public RendererTest {
+protected:
+    static constexpr float Distance = 10.0f;       // m
+    static constexpr float PixelsPerMetre = 9.0f;  // at that distance
+    static constexpr int FirstColumn = 100, LastColumn = 220;
+
+    ThinMarkingTest() { Lamp(Blue, {0, 0, 40}, {200, 200, 1}); }
+
+    /// A marking that faces the eye, `size` pixels across and up before it is turned about the line of sight.
+    SceneObject& Marking(Vec2 middle, Vec2 size, float turn = 0.0f, bool mirrored = false) {
+        const Vec3 metres = Vec3(size.x, 1.0f, size.y) / PixelsPerMetre;
+        return Show(
+            {.mesh = mirrored ? mirroredTile : tile, .tint = Red, .unlit = true, .doubleSided = true, .thin = true},
+            {Vec3(middle / PixelsPerMetre, Distance), Euler(0, 0, turn) * Euler(-90, 0, 0), metres});
+    }
+
+    /// How many pixels' worth of red the picture shows in that rectangle.
+    float RedIn(Pixels low, Pixels high) const {
+        float red = 0.0f;
+        for (int y = low.y; y <= high.y; ++y) {
+            for (int x = low.x; x <= high.x; ++x) red += At({x, y}).r;
+        }
+        return red;
+    }
+
+    /// Its triangles run the other way round.
+    std::shared_ptr<const Mesh> mirroredTile =
+        MeshBuilder().Append(MeshBuilder().Patch({}, Vec2(1)), {.scale = {-1, 1, 1}}).Build();
+};
+
+TEST_F(ThinMarkingTest, ALineThinnerThanAPixelShowsInEveryColumnWithAsMuchPaintAsItHas) {
+    const struct {
+        float pixels;  // across
+        bool pure;     // whether its middle shows unfaded
+    } lines[] = {{0.2f, false}, {0.5f, false}, {0.9f, false}, {4.0f, true}};
+    for (const auto& [pixels, pure] : lines) {
+        // Turned a little, so that it runs across the rows of pixels as distant lines on the ground do.
+        SceneObject& line = Marking({}, {200, pixels}, 2.5f);
+        for (int level = 1; level < QualityLevels::Count; ++level) {  // Low spends nothing on them
+            SetLevel(level);
+            Draw();
+            int wrong = 0;
+            for (int x = FirstColumn; x <= LastColumn; ++x) {
+                const float red = RedIn({x, 0}, {x, Size.y - 1});
+                wrong += std::abs(red - pixels) > 0.35f * pixels + 0.1f;
+            }
+            EXPECT_EQ(wrong, 0) << pixels << " px at level " << level;
+            if (pure) {
+                EXPECT_THAT(At(Size / 2), Shows(Red)) << "level " << level;
+            }
+        }
+        line.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(ThinMarkingTest, ADotSmallerThanAPixelShowsWhereverItFallsWithAsMuchPaintAsItHas) {
+    // Dots 0.4 px square, each at its own place among the pixels, every other one mirrored.
+    constexpr float Side = 0.4f;  // px
+    for (int i = 0; i < 10; ++i) Marking({-100.0f + 20.3f * i, -30.0f + 6.17f * i}, Vec2(Side), 0.0f, i % 2 == 1);
+    for (int level = 1; level < QualityLevels::Count; ++level) {
+        SetLevel(level);
+        Draw();
+        for (int i = 0; i < 10; ++i) {
+            const Pixels middle = Size / 2 + Pixels(glm::round(Vec2(-100.0f + 20.3f * i, -30.0f + 6.17f * i)));
+            EXPECT_NEAR(RedIn(middle - 2, middle + 2), Side * Side, 0.1f) << "dot " << i << " at level " << level;
+        }
+    }
+}
+
 TEST_F(RendererTest, GlassAndSmokeTintWhatIsBehindThemAndHideBehindWalls) {
     Lamp(Blue, {0, 0, 40}, {200, 200, 1});
     Lamp(Green, {0, 0, 3}, Vec3(0.5f));
