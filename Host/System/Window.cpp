@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 
 #include "Host/System/DisplayFailure.h"
 #include "Host/System/HostError.h"
+#include "Host/System/NamedDisplay.h"
 #include "Host/System/Quietly.h"
 #include "Platform/Base/Printable.h"
 
@@ -42,7 +44,8 @@ namespace {
 constexpr int UsualRefreshHz = 60;
 
 /// The files that reaching a display, loading its driver and opening a window keep open at once, with room to spare.
-/// With fewer free, the display looks as if it were not there. It is counted only after a failure, so generously.
+/// With fewer free, a display that is there fails SDL as if it were not. It is counted only after such a failure, and
+/// only where a display answered a call, so generously: too many would blame the limit for a refusal of the display's.
 constexpr int FilesForAWindow = 16;
 
 /// SDL falls back to a driver that shows nothing when it finds no display.
@@ -50,14 +53,6 @@ bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
-}
-
-/// The display that the environment names, or nothing.
-std::string NamedDisplay() {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        if (const char* name = std::getenv(variable); name && *name) return name;
-    }
-    return "";
 }
 
 /// The limit of open files when so few more could be opened that a window would fail for want of them, or nothing.
@@ -70,6 +65,30 @@ std::optional<rlim_t> TooLowALimitOfOpenFiles() {
     }
     if (unused >= FilesForAWindow) return std::nullopt;
     return limit.rlim_cur;
+}
+
+/// Why SDL found no display to open a window on, from what it said and what the displays that the environment names
+/// say when they are called on now. A low limit of open files is the cause only where a display is there, or could not
+/// even be called on for want of a file.
+std::string WhyThereIsNoDisplay(const std::string& reason, const std::string& noDisplayAdvice) {
+    const std::vector<NamedDisplay> displays = CallTheNamedDisplays();
+    const auto answering = [&](DisplayAnswer answer) {
+        return std::ranges::find(displays, answer, &NamedDisplay::answer);
+    };
+    const auto answered = answering(DisplayAnswer::Answered), unasked = answering(DisplayAnswer::NoFileToAsk);
+    const auto there = answered != displays.end() ? answered : unasked;
+    if (there != displays.end()) {
+        rlimit files{};
+        if ((TooLowALimitOfOpenFiles() || there == unasked) && getrlimit(RLIMIT_NOFILE, &files) == 0) {
+            return fmt::format("The display {} cannot be reached under so low a limit of open files: {} (ulimit -n).",
+                               Printable(there->name), files.rlim_cur);
+        }
+    }
+    if (answered != displays.end()) {
+        return fmt::format("A window cannot be opened on the display {}{}. {}", Printable(answered->name),
+                           reason.empty() ? "" : ": " + Printable(reason), noDisplayAdvice);
+    }
+    return "There is no display to open a window on. " + noDisplayAdvice;
 }
 
 /// The part of a display that panels and docks leave to windows, in points: all of it where the desktop tells of none.
@@ -116,15 +135,9 @@ Window::Video::Video(const std::string& noDisplayAdvice) {
     EndInOneLineWhenTheDisplayFails();
 
     if (Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || FellBackToNoDisplay()) {
+        const std::string reason = SDL_GetError();
         SDL_Quit();
-        const std::string display = NamedDisplay();
-        if (const std::optional<rlim_t> files = TooLowALimitOfOpenFiles(); files && !display.empty()) {
-            throw HostError(
-                fmt::format("The display {} cannot be reached under so low a limit of open files: {} "
-                            "(ulimit -n).",
-                            Printable(display), *files));
-        }
-        throw HostError("There is no display to open a window on. " + noDisplayAdvice);
+        throw HostError(WhyThereIsNoDisplay(reason, noDisplayAdvice));
     }
 }
 

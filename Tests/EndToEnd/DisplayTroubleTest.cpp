@@ -1,7 +1,9 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "Tests/EndToEnd/Desktop.h"
 #include "Tests/Support/TemporaryDirectory.h"
@@ -13,7 +15,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
+
+/// A display number that no server holds: none has left its lock or its socket there, and the numbers that servers pick
+/// for themselves start far lower.
+int UnheldDisplayNumber() {
+    for (int number = 4000 + getpid() % 1000;; ++number) {
+        if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)) &&
+            !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number))) {
+            return number;
+        }
+    }
+}
 
 /// The window when the machine or its display fails it, and all that it has to say then.
 class DisplayTroubleTest : public testing::Test {
@@ -23,13 +37,16 @@ protected:
         std::optional<int> status;
     };
 
-    /// After a shell's command, such as a limit that it sets. Standard error is joined to standard output first: the
-    /// shell keeps a spare of what it redirects, and under a low limit of open files it would find no room for one.
-    Process FlyAfter(const std::string& command) const {
-        return Process(
-            desktop.Here({"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true", "sh", "-c",
-                          "exec 2>&1 && " + command + R"( && exec "$0" "$@")", ZAVT_PROGRAM, "--size",
-                          fmt::format("{}x{}", Desktop::Width, Desktop::Height), "--user-dir", user.Path()}));
+    /// After a shell's command, such as a limit that it sets, on the desktop's display or on another named one.
+    /// Standard error is joined to standard output first: the shell keeps a spare of what it redirects, and under a low
+    /// limit of open files it would find no room for one.
+    Process FlyAfter(const std::string& command, const std::string& display = "") const {
+        std::vector<std::string> words{"SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "MESA_SHADER_CACHE_DISABLE=true"};
+        if (!display.empty()) words.push_back("DISPLAY=" + display);
+        words.insert(words.end(),
+                     {"sh", "-c", "exec 2>&1 && " + command + R"( && exec "$0" "$@")", ZAVT_PROGRAM, "--size",
+                      fmt::format("{}x{}", Desktop::Width, Desktop::Height), "--user-dir", user.Path()});
+        return Process(desktop.Here(words));
     }
 
     static Ending EndOf(Process& program) {
@@ -50,13 +67,34 @@ protected:
     TemporaryDirectory user;
 };
 
-TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCause) {
-    // Each stops the window at another step: reaching the display, or loading its driver.
-    for (const char* files : {"5", "6", "7"}) {
-        const Ending ending = FlyUnder(std::string("-n ") + files);
-        EXPECT_THAT(ending.lines, ElementsAre(AllOf(HasSubstr("open files"), Not(HasSubstr("no display")))))
-            << "ulimit -n " << files;
-        EXPECT_EQ(ending.status, 2) << "ulimit -n " << files;
+TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCauseOnlyWhereTheDisplayIsThere) {
+    const int unheld = UnheldDisplayNumber();
+    const auto blamesTheLimit = AllOf(StartsWith("error: "), HasSubstr("open files"), Not(HasSubstr("no display")));
+    const auto findsNoDisplay = AllOf(StartsWith("error: There is no display"), Not(HasSubstr("open files")));
+    struct Case {
+        std::string display;  ///< the desktop's where it is empty
+        std::string command;  ///< which sets the limit
+        testing::Matcher<std::string> says;
+    };
+    const std::vector<Case> cases{
+        // Each stops the window on a display that is there at another step: reaching it, or loading its driver.
+        {"", "ulimit -n 5", blamesTheLimit},
+        {"", "ulimit -n 6", blamesTheLimit},
+        {"", "ulimit -n 7", blamesTheLimit},
+        // Where nothing listens, the limit is no excuse, however low it is, or where there is none.
+        {fmt::format(":{}", unheld), "ulimit -n 7", findsNoDisplay},
+        {fmt::format(":{}", unheld), "ulimit -n 8", findsNoDisplay},
+        {fmt::format(":{}", unheld), "ulimit -n 16", findsNoDisplay},
+        {fmt::format(":{}", unheld), ":", findsNoDisplay},
+        {fmt::format("localhost:{}", unheld), "ulimit -n 8", findsNoDisplay},
+        {fmt::format("localhost:{}", unheld), "ulimit -n 16", findsNoDisplay},
+    };
+    for (const Case& c : cases) {
+        const std::string trial = fmt::format("DISPLAY={} {}", c.display.empty() ? "(there)" : c.display, c.command);
+        Process program = FlyAfter(c.command, c.display);
+        const Ending ending = EndOf(program);
+        EXPECT_THAT(ending.lines, ElementsAre(c.says)) << trial;
+        EXPECT_EQ(ending.status, 2) << trial;
     }
 }
 
