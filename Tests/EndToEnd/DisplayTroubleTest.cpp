@@ -1,8 +1,11 @@
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "Tests/EndToEnd/Desktop.h"
@@ -18,16 +21,45 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
 
-/// A display number that no server holds: none has left its lock or its socket there, and the numbers that servers pick
-/// for themselves start far lower.
-int UnheldDisplayNumber() {
-    for (int number = 4000 + getpid() % 1000;; ++number) {
+/// The first display number from there that no server holds: none has left its lock or its socket there. The numbers
+/// that servers pick for themselves start far lower.
+int UnheldDisplayNumber(int from = 4000 + getpid() % 1000) {
+    for (int number = from;; ++number) {
         if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)) &&
             !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number))) {
             return number;
         }
     }
 }
+
+/// Something that takes calls on a local display's socket and hangs up at once, as no display server would.
+class HangingUp {
+public:
+    explicit HangingUp(int number) : listener(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string name = fmt::format("/tmp/.X11-unix/X{}", number);
+        name.copy(address.sun_path + 1, name.size());
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        if (bind(listener, reinterpret_cast<const sockaddr*>(&address), length) != 0 || listen(listener, 16) != 0) {
+            throw std::runtime_error("cannot listen at " + name);
+        }
+        calls = std::thread([this] {
+            for (int call; (call = accept(listener, nullptr, nullptr)) >= 0;) close(call);
+        });
+    }
+    HangingUp(const HangingUp&) = delete;
+    HangingUp& operator=(const HangingUp&) = delete;
+    ~HangingUp() {
+        shutdown(listener, SHUT_RDWR);  // which ends the wait for the next call
+        calls.join();
+        close(listener);
+    }
+
+private:
+    int listener;
+    std::thread calls;
+};
 
 /// The window when the machine or its display fails it, and all that it has to say then.
 class DisplayTroubleTest : public testing::Test {
@@ -76,7 +108,7 @@ TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCauseOnlyWhereTheD
         std::string command;  ///< which sets the limit
         testing::Matcher<std::string> says;
     };
-    const std::vector<Case> cases{
+    std::vector<Case> cases{
         // Each stops the window on a display that is there at another step: reaching it, or loading its driver.
         {"", "ulimit -n 5", blamesTheLimit},
         {"", "ulimit -n 6", blamesTheLimit},
@@ -89,6 +121,14 @@ TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCauseOnlyWhereTheD
         {fmt::format("localhost:{}", unheld), "ulimit -n 8", findsNoDisplay},
         {fmt::format("localhost:{}", unheld), "ulimit -n 16", findsNoDisplay},
     };
+    // Something that is not a display server listens on another: it is there, so it is named.
+    const int answering = UnheldDisplayNumber(unheld + 1);
+    const HangingUp impostor(answering);
+    cases.push_back({fmt::format(":{}", answering), ":",
+                     AllOf(StartsWith(fmt::format("error: A window cannot be opened on the display :{}", answering)),
+                           Not(HasSubstr("open files")))});
+    cases.push_back({fmt::format(":{}", answering), "ulimit -n 7", blamesTheLimit});
+
     for (const Case& c : cases) {
         const std::string trial = fmt::format("DISPLAY={} {}", c.display.empty() ? "(there)" : c.display, c.command);
         Process program = FlyAfter(c.command, c.display);
