@@ -28,7 +28,8 @@ public:
         std::string noDisplayAdvice{};  ///< ends the error's line when there is no display
     };
 
-    /// Throws `HostError` without a display or without OpenGL ES 3, and names a limit of open files that is too low.
+    /// Throws `HostError` without a display or without OpenGL ES 3. Where a named display is there but fails, it names
+    /// the display, and too low a limit of open files as the cause where that is it.
     explicit Window(const Settings& settings);
 
     /// The size it opened at where that is smaller than the one asked, so that the display could show it whole.
