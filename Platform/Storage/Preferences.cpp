@@ -54,10 +54,13 @@ void Preferences::SaveIfChanged() {
     if (!std::exchange(changed, false) || file.empty() || !mayWrite) return;
     std::optional<Members> saved;
     try {
-        ChangeFile(file, [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
-            saved = SavedOver(standing);
-            return saved ? std::optional(saved->Text()) : std::nullopt;
-        });
+        ChangeFile(
+            file,
+            [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
+                saved = SavedOver(standing);
+                return saved ? std::optional(saved->Text()) : std::nullopt;
+            },
+            setAside);
     } catch (const std::exception& error) {
         // What was set stays unsaved, for the next save to try again.
         if (std::exchange(warnedOfSaving, true)) return;
@@ -68,6 +71,7 @@ void Preferences::SaveIfChanged() {
     if (!saved) return;
     stored = std::move(*saved);
     unsaved.clear();
+    setAside.clear();
 }
 
 const std::optional<double>& Preferences::NumberAt(std::string_view key) const {
@@ -130,9 +134,9 @@ std::optional<Preferences::Members> Preferences::Understood(std::string_view tex
 
 void Preferences::SetAside(std::string_view why, std::string_view consequence) {
     try {
-        const fs::path aside = SetAsideAsBad(file);
+        setAside = SetAsideAsBad(file);
         log.Warning(fmt::format("{} cannot be understood, so {}, and it has been kept as {}: {}",
-                                Printable(file.string()), consequence, Printable(aside.string()), why));
+                                Printable(file.string()), consequence, Printable(setAside.string()), why));
     } catch (const fs::filesystem_error& stuck) {
         mayWrite = false;
         log.Warning(

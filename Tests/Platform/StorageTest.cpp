@@ -497,6 +497,56 @@ TEST_F(PreferencesTest, ALinkedFileThatCannotBeParsedIsKeptAsBadBesideItselfAndT
     EXPECT_EQ(fs::status(linked).permissions(), fs::perms(0600));
 }
 
+TEST_F(PreferencesTest, TheFileThatReplacesOneSetAsideKeepsItsPermissionsAndItsOwner) {
+    const fs::path real = directory / "real.json";
+    constexpr uid_t Someone = 4321;
+    const struct {
+        const char* name;
+        bool linked;
+        bool whileRunning;  ///< made unparsable while the program runs, rather than before it starts
+        fs::perms perms;
+    } cases[] = {
+        {"plain, at the start", false, false, fs::perms(0600)},
+        {"linked, at the start", true, false, fs::perms(0640)},
+        {"plain, while running", false, true, fs::perms(0640)},
+        {"linked, while running", true, true, fs::perms(0600)},
+    };
+    for (const auto& [name, linked, whileRunning, perms] : cases) {
+        for (const fs::directory_entry& old : fs::directory_iterator(directory.Path())) fs::remove_all(old.path());
+        if (linked) {
+            fs::create_directory(directory / "b");
+            fs::create_symlink("../real.json", directory / "b/link");
+            fs::create_symlink("b/link", file);
+        }
+        const fs::path kept = linked ? real : file;
+        const auto spoil = [&] {
+            std::ofstream(kept, std::ios::trunc) << R"({"units": )";  // the same file, its permissions as they are
+        };
+        WriteFile(kept, "{}");
+        fs::permissions(kept, perms);
+        const bool givenAway = geteuid() == 0 && chown(kept.c_str(), Someone, Someone) == 0;  // only root may
+
+        if (!whileRunning) spoil();
+        TestWorld test(settings);
+        Preferences& preferences = test.world.Service<Preferences>();
+        if (whileRunning) spoil();
+        preferences.SetInt("units", 2);
+        test.Step();
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(kept.string() + ".bad"))) << name;
+
+        EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})") << name;
+        EXPECT_EQ(fs::is_symlink(file), linked) << name;
+        for (const fs::path& each : {kept, fs::path(kept.string() + ".bad")}) {
+            EXPECT_EQ(fs::status(each).permissions(), perms) << name << ": " << each;
+            struct stat kind {};
+            ASSERT_EQ(stat(each.c_str(), &kind), 0);
+            if (givenAway) {
+                EXPECT_EQ(kind.st_uid, Someone) << name << ": " << each;
+            }
+        }
+    }
+}
+
 TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
     const std::string handWritten = R"({
     "note": "keep me",
