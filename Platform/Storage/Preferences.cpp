@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include <fmt/core.h>
 
@@ -28,6 +29,14 @@ bool IsInt(double value) {
 Json ToJson(double value) {
     if (IsInt(value)) return SaturatingCast<int>(value);
     return IsInRangeOf<float>(value) ? FloatToJson(static_cast<float>(value)) : Json(value);
+}
+
+/// What a save failed for: its error, whatever the file and the words.
+std::string CauseOf(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return fmt::format("{} {}", system->code().category().name(), system->code().value());
+    }
+    return error.what();
 }
 
 }  // namespace
@@ -62,8 +71,8 @@ void Preferences::SaveIfChanged() {
             },
             setAside);
     } catch (const std::exception& error) {
-        // What was set stays unsaved, for the next save to try again.
-        if (std::exchange(warnedOfSaving, true)) return;
+        // What was set stays unsaved, for the next save to try again. Each cause is told once, not at every change.
+        if (!warnedCauses.insert(CauseOf(error)).second) return;
         log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}",
                                 Printable(error.what())));
         return;
@@ -72,6 +81,7 @@ void Preferences::SaveIfChanged() {
     stored = std::move(*saved);
     unsaved.clear();
     setAside.clear();
+    warnedCauses.clear();
 }
 
 const std::optional<double>& Preferences::NumberAt(std::string_view key) const {

@@ -76,7 +76,7 @@ private:
     std::filesystem::path setAside;  ///< the file that the next save replaces, if it was set aside since the last one
     bool changed = false;            ///< since the last save was tried
     bool mayWrite = true;            ///< false while a file stands there that could not be read or set aside
-    bool warnedOfSaving = false;
+    std::set<std::string, std::less<>> warnedCauses;  ///< of saves that failed since the last that went through
 };
 
 }  // namespace GravenfoldGames

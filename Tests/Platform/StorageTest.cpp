@@ -668,6 +668,43 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt
     }
 }
 
+TEST_F(PreferencesTest, AFileThatStopsBeingReadableWhileItRunsIsLeftAsItIsWithAWarningForEachCause) {
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("units", 1);
+    test.Step();
+
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a directory", [&] { fs::create_directory(file); }, fs::file_type::directory},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    int value = 1;
+    for (const auto& [kind, make, type] : cases) {
+        fs::remove_all(file);
+        make();
+        for (int change = 0; change < 3; ++change) {
+            preferences.SetInt("units", ++value);
+            test.Step();
+        }
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be saved"))))
+            << kind;
+        EXPECT_EQ(fs::status(file).type(), type) << kind;
+        EXPECT_EQ(preferences.GetInt("units", 0), value) << kind;
+    }
+
+    // Once a file can be read there again, the next change saves what was set meanwhile.
+    fs::remove_all(file);
+    WriteFile(file, R"({"invert": 1})");
+    preferences.SetInt("speed", 5);
+    test.Step();
+    EXPECT_THAT(test.TakeProblems(), IsEmpty());
+    EXPECT_EQ(ReadJsonFile(file).dump(), fmt::format(R"({{"invert":1,"units":{},"speed":5}})", value));
+}
+
 TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
     if (geteuid() == 0)
         GTEST_SKIP() << "No permission keeps root from reading; a FIFO and a directory stand in for it.";
