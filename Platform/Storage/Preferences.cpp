@@ -73,8 +73,10 @@ void Preferences::SaveIfChanged() {
     } catch (const std::exception& error) {
         // What was set stays unsaved, for the next save to try again. Each cause is told once, not at every change.
         if (!warnedCauses.insert(CauseOf(error)).second) return;
-        log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}",
-                                Printable(error.what())));
+        log.Warning(
+            fmt::format("The preferences cannot be saved for now; what was set is kept, and saved with the next change "
+                        "that can be: {}",
+                        Printable(error.what())));
         return;
     }
     if (!saved) return;

@@ -690,7 +690,8 @@ TEST_F(PreferencesTest, AFileThatStopsBeingReadableWhileItRunsIsLeftAsItIsWithAW
             preferences.SetInt("units", ++value);
             test.Step();
         }
-        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be saved"))))
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be saved"),
+                                                           HasSubstr("kept, and saved with the next change"))))
             << kind;
         EXPECT_EQ(fs::status(file).type(), type) << kind;
         EXPECT_EQ(preferences.GetInt("units", 0), value) << kind;
