@@ -111,6 +111,7 @@ TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsTheirTolera
 TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBadBesideTheOlderBadOne) {
     const std::string handMade = R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "tolerance": 0.001,}]})";
     WriteFile(baselines / "F-05.json", handMade);
+    fs::permissions(baselines / "F-05.json", fs::perms(0600));
     WriteFile(baselines / "F-05.json.bad", "set aside before");
     Fly(Harness::RunAllStatic);
 
@@ -121,6 +122,7 @@ TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBadBesideTheOlder
     EXPECT_EQ(ReadFile(baselines / "F-05.json.bad"), "set aside before");
     EXPECT_EQ(ReadFile(baselines / "F-05.json.bad.2"), handMade);
     EXPECT_NE(ReadBaselineFile(baselines / "F-05.json").Find("igeFactorLow"), nullptr);
+    EXPECT_EQ(fs::status(baselines / "F-05.json").permissions(), fs::perms(0600)) << "the one set aside";
 }
 
 TEST_F(HarnessTest, ABaselineThatCannotBeReadEndsTheRunAndIsLeftAsItIs) {
