@@ -82,22 +82,23 @@ std::string NewEntryText(const ZAVT_BaselineMetric& entry) {
 }
 
 /// Each entry that stood there in its place, those of the metrics measured with the new values, and then the entries
-/// that are new. An entry of a metric no longer measured stays as it stood; one that repeats the name of an earlier
-/// entry never counted, and goes when its metric is measured.
+/// that are new. The harness owns only the first entry of a name, the one that it reads: an entry of a metric no
+/// longer measured, or one that repeats the name of an earlier entry, is the person's and stays as it stood.
 std::string MetricsText(const ZAVT_SuiteBaseline& baseline, std::string_view standing) {
     std::vector<std::string> entries;
-    std::set<std::string, std::less<>> written;
+    std::set<std::string, std::less<>> named;  ///< by the entries so far
     for (const std::string_view text :
          standing.empty() ? std::vector<std::string_view>{} : ParseJsonElements(standing)) {
-        const ZAVT_BaselineMetric* measured = baseline.Find(ParseJson(text).at("name").get<std::string>());
-        if (!measured) {
-            entries.emplace_back(text);
-        } else if (written.insert(measured->name).second) {
+        std::string name = ParseJson(text).at("name").get<std::string>();
+        const ZAVT_BaselineMetric* measured = baseline.Find(name);
+        if (named.insert(std::move(name)).second && measured) {
             entries.push_back(EntryText(*measured, MembersOf(text)));
+        } else {
+            entries.emplace_back(text);
         }
     }
     for (const ZAVT_BaselineMetric& entry : baseline.metrics) {
-        if (written.insert(entry.name).second) entries.push_back(NewEntryText(entry));
+        if (named.insert(entry.name).second) entries.push_back(NewEntryText(entry));
     }
     return ArrayText(entries, 1);
 }

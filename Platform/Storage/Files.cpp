@@ -223,6 +223,16 @@ bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
 
+/// Puts the text in place of `target`, a file at the end of any links, whose directory is there. The new file takes
+/// after `replaced`. A failure names `file`.
+void Replace(const fs::path& target, std::string_view text, const fs::path& file,
+             const std::optional<Standing>& replaced) {
+    const fs::path draft = DraftOf(target);
+    const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
+    WriteDraft(draft, text, file, replaced);
+    fs::rename(draft, target);
+}
+
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
@@ -244,20 +254,24 @@ bool IsNoFile(const fs::filesystem_error& error) {
 void WriteFile(const fs::path& file, std::string_view text) {
     const fs::path target = WhereWritten(file);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
-
-    const fs::path draft = DraftOf(target);
-    const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
-    WriteDraft(draft, text, file, StandingOf(target));
-    fs::rename(draft, target);
+    Replace(target, text, file, StandingOf(target));
 }
 
 void ChangeFile(const fs::path& file,
-                const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change) {
+                const std::function<std::optional<std::string>(const std::optional<std::string>&)>& change,
+                const fs::path& inPlaceOf) {
     const fs::path target = WhereWritten(file);
     if (target.has_parent_path()) fs::create_directories(target.parent_path());
 
     const DirectoryLock others(target.parent_path());
-    if (const std::optional<std::string> text = change(ReadOrNone(target))) WriteFile(target, *text);
+    const std::optional<Standing> read = StandingOf(target);
+    const std::optional<std::string> text = change(ReadOrNone(target));
+    if (!text) return;
+    // Where `change` set the file aside, the one that takes its place is still the same file to its owner.
+    std::optional<Standing> replaced = StandingOf(target);
+    if (!replaced) replaced = read;
+    if (!replaced && !inPlaceOf.empty()) replaced = StandingOf(inPlaceOf);
+    Replace(target, *text, target, replaced);
 }
 
 fs::path WriteNewFile(const std::function<fs::path(int)>& nameOf, std::string_view text) {

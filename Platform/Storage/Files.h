@@ -33,8 +33,12 @@ void WriteFile(const std::filesystem::path& file, std::string_view text);
 /// Reads the file as it stands, or nothing if there is none, and replaces it as `WriteFile` does with what `change`
 /// makes of that, unless it makes nothing. Programs that change one file in this way at once each see the other's
 /// change, never the text from before it, so that neither loses what the other wrote.
+///
+/// A file that `change` sets aside is replaced by one that keeps its permissions and owner all the same. So is one
+/// set aside earlier, at `inPlaceOf`, when no file has taken its place since.
 void ChangeFile(const std::filesystem::path& file,
-                const std::function<std::optional<std::string>(const std::optional<std::string>& standing)>& change);
+                const std::function<std::optional<std::string>(const std::optional<std::string>& standing)>& change,
+                const std::filesystem::path& inPlaceOf = {});
 
 /// Writes a file whole under the first of the names `nameOf(0)`, `nameOf(1)`, ... that is free, and answers with the
 /// name it took. It never replaces a file, so that processes that write at once each take a name of their own. The

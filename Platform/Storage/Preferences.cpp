@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <system_error>
 
 #include <fmt/core.h>
 
@@ -30,6 +31,14 @@ Json ToJson(double value) {
     return IsInRangeOf<float>(value) ? FloatToJson(static_cast<float>(value)) : Json(value);
 }
 
+/// What a save failed for: its error, whatever the file and the words.
+std::string CauseOf(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        return fmt::format("{} {}", system->code().category().name(), system->code().value());
+    }
+    return error.what();
+}
+
 }  // namespace
 
 Preferences::Preferences(const fs::path& directory, const Log& worldLog) : log(worldLog) {
@@ -54,20 +63,27 @@ void Preferences::SaveIfChanged() {
     if (!std::exchange(changed, false) || file.empty() || !mayWrite) return;
     std::optional<Members> saved;
     try {
-        ChangeFile(file, [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
-            saved = SavedOver(standing);
-            return saved ? std::optional(saved->Text()) : std::nullopt;
-        });
+        ChangeFile(
+            file,
+            [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
+                saved = SavedOver(standing);
+                return saved ? std::optional(saved->Text()) : std::nullopt;
+            },
+            setAside);
     } catch (const std::exception& error) {
-        // What was set stays unsaved, for the next save to try again.
-        if (std::exchange(warnedOfSaving, true)) return;
-        log.Warning(fmt::format("The preferences cannot be saved, and hold until the program ends: {}",
-                                Printable(error.what())));
+        // What was set stays unsaved, for the next save to try again. Each cause is told once, not at every change.
+        if (!warnedCauses.insert(CauseOf(error)).second) return;
+        log.Warning(
+            fmt::format("The preferences cannot be saved for now; what was set is kept, and saved with the next change "
+                        "that can be: {}",
+                        Printable(error.what())));
         return;
     }
     if (!saved) return;
     stored = std::move(*saved);
     unsaved.clear();
+    setAside.clear();
+    warnedCauses.clear();
 }
 
 const std::optional<double>& Preferences::NumberAt(std::string_view key) const {
@@ -130,9 +146,9 @@ std::optional<Preferences::Members> Preferences::Understood(std::string_view tex
 
 void Preferences::SetAside(std::string_view why, std::string_view consequence) {
     try {
-        const fs::path aside = SetAsideAsBad(file);
+        setAside = SetAsideAsBad(file);
         log.Warning(fmt::format("{} cannot be understood, so {}, and it has been kept as {}: {}",
-                                Printable(file.string()), consequence, Printable(aside.string()), why));
+                                Printable(file.string()), consequence, Printable(setAside.string()), why));
     } catch (const fs::filesystem_error& stuck) {
         mayWrite = false;
         log.Warning(

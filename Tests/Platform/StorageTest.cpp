@@ -497,6 +497,56 @@ TEST_F(PreferencesTest, ALinkedFileThatCannotBeParsedIsKeptAsBadBesideItselfAndT
     EXPECT_EQ(fs::status(linked).permissions(), fs::perms(0600));
 }
 
+TEST_F(PreferencesTest, TheFileThatReplacesOneSetAsideKeepsItsPermissionsAndItsOwner) {
+    const fs::path real = directory / "real.json";
+    constexpr uid_t Someone = 4321;
+    const struct {
+        const char* name;
+        bool linked;
+        bool whileRunning;  ///< made unparsable while the program runs, rather than before it starts
+        fs::perms perms;
+    } cases[] = {
+        {"plain, at the start", false, false, fs::perms(0600)},
+        {"linked, at the start", true, false, fs::perms(0640)},
+        {"plain, while running", false, true, fs::perms(0640)},
+        {"linked, while running", true, true, fs::perms(0600)},
+    };
+    for (const auto& [name, linked, whileRunning, perms] : cases) {
+        for (const fs::directory_entry& old : fs::directory_iterator(directory.Path())) fs::remove_all(old.path());
+        if (linked) {
+            fs::create_directory(directory / "b");
+            fs::create_symlink("../real.json", directory / "b/link");
+            fs::create_symlink("b/link", file);
+        }
+        const fs::path kept = linked ? real : file;
+        const auto spoil = [&] {
+            std::ofstream(kept, std::ios::trunc) << R"({"units": )";  // the same file, its permissions as they are
+        };
+        WriteFile(kept, "{}");
+        fs::permissions(kept, perms);
+        const bool givenAway = geteuid() == 0 && chown(kept.c_str(), Someone, Someone) == 0;  // only root may
+
+        if (!whileRunning) spoil();
+        TestWorld test(settings);
+        Preferences& preferences = test.world.Service<Preferences>();
+        if (whileRunning) spoil();
+        preferences.SetInt("units", 2);
+        test.Step();
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(kept.string() + ".bad"))) << name;
+
+        EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":2})") << name;
+        EXPECT_EQ(fs::is_symlink(file), linked) << name;
+        for (const fs::path& each : {kept, fs::path(kept.string() + ".bad")}) {
+            EXPECT_EQ(fs::status(each).permissions(), perms) << name << ": " << each;
+            struct stat kind {};
+            ASSERT_EQ(stat(each.c_str(), &kind), 0);
+            if (givenAway) {
+                EXPECT_EQ(kind.st_uid, Someone) << name << ": " << each;
+            }
+        }
+    }
+}
+
 TEST_F(PreferencesTest, MembersThatItNeverSetsAreSavedAsTheyStood) {
     const std::string handWritten = R"({
     "note": "keep me",
@@ -616,6 +666,44 @@ TEST_F(PreferencesTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsSavedOverIt
         ExpectLeftAsItIs();
         EXPECT_NE(fs::status(file).type(), fs::file_type::regular);
     }
+}
+
+TEST_F(PreferencesTest, AFileThatStopsBeingReadableWhileItRunsIsLeftAsItIsWithAWarningForEachCause) {
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    preferences.SetInt("units", 1);
+    test.Step();
+
+    const struct {
+        const char* kind;
+        std::function<void()> make;
+        fs::file_type type;
+    } cases[] = {
+        {"a directory", [&] { fs::create_directory(file); }, fs::file_type::directory},
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+    };
+    int value = 1;
+    for (const auto& [kind, make, type] : cases) {
+        fs::remove_all(file);
+        make();
+        for (int change = 0; change < 3; ++change) {
+            preferences.SetInt("units", ++value);
+            test.Step();
+        }
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("cannot be saved"),
+                                                           HasSubstr("kept, and saved with the next change"))))
+            << kind;
+        EXPECT_EQ(fs::status(file).type(), type) << kind;
+        EXPECT_EQ(preferences.GetInt("units", 0), value) << kind;
+    }
+
+    // Once a file can be read there again, the next change saves what was set meanwhile.
+    fs::remove_all(file);
+    WriteFile(file, R"({"invert": 1})");
+    preferences.SetInt("speed", 5);
+    test.Step();
+    EXPECT_THAT(test.TakeProblems(), IsEmpty());
+    EXPECT_EQ(ReadJsonFile(file).dump(), fmt::format(R"({{"invert":1,"units":{},"speed":5}})", value));
 }
 
 TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {

@@ -89,25 +89,29 @@ TEST_F(HarnessTest, ARewriteKeepsStoredReferencesAndRebaseliningKeepsTheirTolera
     const fs::path file = baselines / "F-04.json";
     WriteFile(file, R"({"suite": "F-04", "metrics": [{"name": "gone", "value": 1, "tolerance": 1},
         {"name": "pedalYawRate_dps", "value": 500, "tolerance": 3},
-        {"name": "pedalYawRate_dps", "value": 0, "tolerance": 999}]})");
+        {"name": "pedalYawRate_dps", "value": 99, "tolerance": 1, "note": "dup"}]})");
 
     Fly(Harness::RunAllStatic);
     EXPECT_EQ(results["F-04"].result, "REGRESSED");
     const float reaction = results["F-04"].metrics[0].value, pedal = results["F-04"].metrics[3].value;
     EXPECT_THAT(ReadBaselineFile(file).metrics,
                 ElementsAre(FieldsAre("gone", 1, 1), FieldsAre("pedalYawRate_dps", 500, 3),
-                            FieldsAre("reactionYawRate_dps", reaction, 6)));
+                            FieldsAre("pedalYawRate_dps", 99, 1), FieldsAre("reactionYawRate_dps", reaction, 6)));
 
     Fly(Harness::RunAllRebaselineStatic);
     EXPECT_EQ(results["F-04"].result, "PASS");
     EXPECT_THAT(ReadBaselineFile(file).metrics,
-                ElementsAre(FieldsAre("gone", 1, 1), FieldsAre("pedalYawRate_dps", FloatNear(pedal, 1e-3f), 3), _));
+                ElementsAre(FieldsAre("gone", 1, 1), FieldsAre("pedalYawRate_dps", FloatNear(pedal, 1e-3f), 3),
+                            FieldsAre("pedalYawRate_dps", 99, 1), _));
+    EXPECT_THAT(ReadFile(file),
+                HasSubstr(R"({"name": "pedalYawRate_dps", "value": 99, "tolerance": 1, "note": "dup"})"));
     EXPECT_FALSE(fs::exists(baselines / "F-04.json.bad"));
 }
 
 TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBadBesideTheOlderBadOne) {
     const std::string handMade = R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "tolerance": 0.001,}]})";
     WriteFile(baselines / "F-05.json", handMade);
+    fs::permissions(baselines / "F-05.json", fs::perms(0600));
     WriteFile(baselines / "F-05.json.bad", "set aside before");
     Fly(Harness::RunAllStatic);
 
@@ -118,6 +122,7 @@ TEST_F(HarnessTest, ABaselineThatCannotBeParsedIsNamedAndKeptAsBadBesideTheOlder
     EXPECT_EQ(ReadFile(baselines / "F-05.json.bad"), "set aside before");
     EXPECT_EQ(ReadFile(baselines / "F-05.json.bad.2"), handMade);
     EXPECT_NE(ReadBaselineFile(baselines / "F-05.json").Find("igeFactorLow"), nullptr);
+    EXPECT_EQ(fs::status(baselines / "F-05.json").permissions(), fs::perms(0600)) << "the one set aside";
 }
 
 TEST_F(HarnessTest, ABaselineThatCannotBeReadEndsTheRunAndIsLeftAsItIs) {

@@ -95,14 +95,14 @@ TEST(BaselineFileTest, ARewriteKeepsWhatAPersonWroteThatTheHarnessDoesNotOwn) {
     WriteBaselineFile(file, measured);
     EXPECT_EQ(ReadFile(file), fresh);
 
-    // Notes and entries of metrics no longer measured keep their bytes and their places; of two entries of one name
-    // the first counts, and only it stays.
+    // Notes and entries of metrics no longer measured keep their bytes and their places. Of two entries of one name
+    // the first counts, and is the harness's; the other is the person's, and stays as it stood.
     WriteFile(file, R"({"note": "after the rotor change",
   "suite": "F-04",
   "metrics": [
     {"name": "gone", "value": 1, "tolerance": 1, "why": [ "no longer measured" ]},
     {"name": "pedalYawRate_dps", "note": "wide on purpose", "value": 500, "tolerance": 30},
-    {"name": "pedalYawRate_dps", "value": 0, "tolerance": 999}],
+    {"name": "pedalYawRate_dps", "value": 99, "tolerance": 1, "note": "dup"}],
   "owner": {"team": "flight"}})");
     EXPECT_EQ(WriteBaselineFile(file, measured), std::nullopt);
     EXPECT_EQ(ReadFile(file), R"({
@@ -116,6 +116,7 @@ TEST(BaselineFileTest, ARewriteKeepsWhatAPersonWroteThatTheHarnessDoesNotOwn) {
             "value": 59.25,
             "tolerance": 3.0
         },
+        {"name": "pedalYawRate_dps", "value": 99, "tolerance": 1, "note": "dup"},
         {
             "name": "reactionYawRate_dps",
             "value": 20.5,
