@@ -26,7 +26,11 @@ public:
     Preferences(const std::filesystem::path& directory, const Log& worldLog);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
-    ~Preferences() { SaveIfChanged(); }
+    /// Also a last try for what earlier saves could not write, as on a disk that has room again.
+    ~Preferences() {
+        changed = changed || !unsaved.empty();
+        SaveIfChanged();
+    }
 
     // A value that is missing, or that the type cannot hold, reads as the fallback.
     int GetInt(std::string_view key, int fallback) const;

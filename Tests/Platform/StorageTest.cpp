@@ -706,6 +706,21 @@ TEST_F(PreferencesTest, AFileThatStopsBeingReadableWhileItRunsIsLeftAsItIsWithAW
     EXPECT_EQ(ReadJsonFile(file).dump(), fmt::format(R"({{"invert":1,"units":{},"speed":5}})", value));
 }
 
+TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsTriedAgainAtTheEnd) {
+    {
+        TestWorld test(settings);
+        test.world.Service<Preferences>().SetInt("units", 1);
+        fs::create_directory(file);
+        test.Step();
+        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr("cannot be saved")));
+
+        // The trouble is gone before the program ends, and nothing was set since.
+        fs::remove(file);
+        test.Step();
+    }
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":1})");
+}
+
 TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
     if (geteuid() == 0)
         GTEST_SKIP() << "No permission keeps root from reading; a FIFO and a directory stand in for it.";
