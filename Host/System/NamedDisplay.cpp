@@ -122,7 +122,7 @@ DisplayAnswer CallX(std::string_view name) {
     return CallOverTcp(std::string(host), FirstXPort + number);
 }
 
-/// A name, or a path of its own, in the directory that the user's session keeps its sockets in.
+/// A name, or a path of its own, in the directory where the user's running programs keep their sockets.
 DisplayAnswer CallWayland(std::string_view name) {
     if (name.starts_with('/')) return CallAt(name, false);
     const char* directory = std::getenv("XDG_RUNTIME_DIR");
