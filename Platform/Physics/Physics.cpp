@@ -120,7 +120,9 @@ void Bound(const Cast& line, Box& lineBounds, Box& region) {
 
 }  // namespace
 
-RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* around)
+// An aircraft makes two of these in every step, and the call into its neighbourhood was then a measurable part of a
+// small fleet's step: the compiler folds what it calls into it.
+[[gnu::flatten]] RayPath::RayPath(Detail::Simulation& world, const Cast& path, RayNeighbourhood* around)
     : simulation(world), line(path) {
     Bound(line, lineBounds, region);
     static_assert(RayNeighbourhood::MaxKept <= MaxNear);
