@@ -107,7 +107,7 @@ void Environment::Describe(const View& view, Pixels pictureSize, const Sky::Sett
                 .halfExtent = view.HalfExtent(),
                 .hazePerMetre = 1.0f / std::max(sky.hazeDistance, 1.0f),
                 .cloudCover = sky.cloudCover01,
-                .pixelsPerTangent = 0.5f * static_cast<float>(pictureSize.y) / view.HalfExtent().y,
+                .pixelsPerTangent = view.PixelsPerTangent(pictureSize.y),
                 .padding = Vec3(0.0f)};
 }
 

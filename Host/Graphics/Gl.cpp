@@ -30,4 +30,10 @@ void DrawCalls::Draw(GLenum primitive, std::size_t vertices, std::size_t instanc
     ++count;
 }
 
+void DrawCalls::DrawIndexed(GLenum primitive, std::size_t first, std::size_t indices, std::size_t instances) {
+    glDrawElementsInstanced(primitive, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(first * sizeof(GLuint)), static_cast<GLsizei>(instances));
+    ++count;
+}
+
 }  // namespace GravenfoldGames::Host

@@ -85,6 +85,8 @@ void SetInstanceAttributes(GLuint firstLocation, std::size_t firstRecord = 0) {
 class DrawCalls {
 public:
     void Draw(GLenum primitive, std::size_t vertices, std::size_t instances = 1);
+    /// From the bound list of `GLuint` indices, that many of them from `first` on.
+    void DrawIndexed(GLenum primitive, std::size_t first, std::size_t indices, std::size_t instances = 1);
     int Count() const { return count; }
 
 private:

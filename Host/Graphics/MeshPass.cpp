@@ -1,6 +1,12 @@
 #include "Host/Graphics/MeshPass.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Host/Graphics/Environment.h"
 
@@ -21,10 +27,9 @@ flat out vec2 glossAndGrain;
 
 #if THIN
 out float covered;
-bool drawnHere;
 
-const float LeastPixels = 1.0;    // across and along a quad, so that each column or row it crosses has a pixel of it
-const float MostWidening = 64.0;  // past which it would not show anyway
+const float LeastPixels = LEAST_PIXELS;  // across and along a quad
+const float MostWidening = 64.0;         // past which it would not show anyway
 
 // As the eye sees it: right, up and ahead, in metres.
 vec3 Seen(vec3 v) {
@@ -48,38 +53,25 @@ vec2 WideningAt(vec3 point, vec3 a, vec3 b) {
     return vec2(Widening(onA, onB), Widening(onB, onA));
 }
 
-// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers. A quad that
-// needs no widening is drawn as it is with what is opaque, which hides what lies beneath it; one that does is drawn
-// whole, faded, over all that. Its farthest corner, the narrowest on the picture, decides: every vertex of the quad
-// judges it from the same numbers, so all agree.
-float KeptInSight(inout vec3 place) {
+// Moves the vertex out with its sides, and tells how much of the widened quad the marking really covers.
+float Widened(inout vec3 place) {
     vec3 a = Placed(quadHalfA), b = Placed(quadHalfB);
-    vec3 seenA = Seen(a), seenB = Seen(b), middle = Seen(positionAndGloss.xyz + Placed(quadMiddle));
-    vec2 there = WideningAt(middle + sign(seenA.z) * seenA + sign(seenB.z) * seenB, seenA, seenB);
-    drawnHere = (max(there.x, there.y) > 1.0) == (THIN == 2);
-#if THIN == 2
-    vec2 here = WideningAt(Seen(place), seenA, seenB);
+    vec2 here = WideningAt(Seen(place), Seen(a), Seen(b));
     place += quadCorner.x * (here.x - 1.0) * a + quadCorner.y * (here.y - 1.0) * b;
     return 1.0 / (here.x * here.y);
-#else
-    return 1.0;
-#endif
 }
 #endif
 
 void main() {
     fromEye = PlacedPosition();
 #if THIN
-    covered = KeptInSight(fromEye);
+    covered = Widened(fromEye);
 #endif
     facing = PlacedNormal();
     if (dot(facing, fromEye) > 0.0) facing = -facing;  // the back of a double-sided face
     sunPlace = mat3(toSunSpace) * fromEye;
     glossAndGrain = vec2(positionAndGloss.w, scaleAndGrain.w);
     gl_Position = toClip * vec4(fromEye, 1.0);
-#if THIN
-    if (!drawnHere) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // all in one point, past the picture
-#endif
 
     inSun = color * tint;
     inShade = inSun.rgb;
@@ -174,11 +166,14 @@ void main() {
     pixel = Glossed(pixel, fromEye / metres, sun);
 #endif
     pixel.rgb = Hazed(pixel.rgb, metres);
-#if THIN == 2
+#if THIN
     pixel.a *= covered;
 #endif
 }
 )";
+
+/// Across and along a thin marking, so that each column or row that it crosses has a pixel of it.
+constexpr float LeastPixels = 1.0f;
 
 /// Of the picture. Where the vehicles' shadows reach over more, drawing what they fall on twice costs more than the
 /// lookups that it saves elsewhere.
@@ -188,16 +183,65 @@ constexpr float WidestReachDrawnApart = 0.5f;
 constexpr float LayerSlope = 0.25f;
 constexpr float LayerSteps = 4.0f;
 
+/// How far apart the picture shows a quad's pair of sides, in pixels, where `apart` and `beside` are as in the vertex
+/// shader's `Widening`; infinite for a quad of no size.
+float PixelsAcross(Vec2 apart, Vec2 beside) {
+    if (glm::dot(apart, apart) == 0.0f) return std::numeric_limits<float>::infinity();
+    const float area = std::abs(apart.x * beside.y - apart.y * beside.x);
+    return 2.0f * (glm::dot(beside, beside) > 0.0f ? area / glm::length(beside) : glm::length(apart));
+}
+
+/// Whether the vertex shader would widen a quad at this point, all as the eye sees it, as its `WideningAt` does.
+bool WidenedAt(const Vec3& point, const Vec3& a, const Vec3& b, float nearest, float pixelsPerTangent) {
+    if (point.z < nearest) return false;
+    const float scale = pixelsPerTangent / (point.z * point.z);
+    const Vec2 onA = scale * (Vec2(a) * point.z - Vec2(point) * a.z);
+    const Vec2 onB = scale * (Vec2(b) * point.z - Vec2(point) * b.z);
+    return PixelsAcross(onA, onB) < LeastPixels || PixelsAcross(onB, onA) < LeastPixels;
+}
+
 }  // namespace
+
+void MeshPass::SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictureSize) {
+    const float pixelsPerTangent = view.PixelsPerTangent(pictureSize.y);
+    const glm::mat3 toEye = glm::transpose(glm::mat3_cast(view.Eye().rotation));
+    const MeshQueue::Item* placing = nullptr;
+    glm::mat3 toSeen{1.0f};
+    Vec3 placed{0.0f};
+    float stretch = 1.0f;
+    queue.Split([&](const MeshQueue::Item& item, const MeshQueue::Quad& quad) {
+        if (placing != &item) {
+            placing = &item;
+            const MeshQueue::Record& record = item.record;
+            const Vec3 scale(record.scaleAndGrain);
+            const Quat rotation(record.rotation.w, record.rotation.x, record.rotation.y, record.rotation.z);
+            toSeen = toEye * glm::mat3_cast(rotation) * glm::mat3(glm::scale(glm::mat4(1.0f), scale));
+            placed = toEye * Vec3(record.positionAndGloss);
+            stretch = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+        }
+        const Vec3 middle = placed + toSeen * quad.middle, a = toSeen * quad.halfA, b = toSeen * quad.halfB;
+        const float reach = stretch * quad.radius;
+        MeshQueue::QuadPlace place{.near = middle.z - reach < view.Near().to && middle.z + reach > view.Near().from,
+                                   .faded = false};
+        // A quad that needs no widening is drawn as it is with what is opaque, which hides what lies beneath it; one
+        // that does is drawn whole, widened and faded, over all that. Its farthest corner, the narrowest on the
+        // picture, decides.
+        if (quality.thinMarkings) {
+            const Vec3 farthest = middle + glm::sign(a.z) * a + glm::sign(b.z) * b;
+            place.faded = WidenedAt(farthest, a, b, view.Near().from, pixelsPerTangent);
+        }
+        return place;
+    });
+}
 
 void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice,
                           const VehicleShadowReach& vehicleShadows) {
-    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
+    const Part thinPart = &slice == &view.Near() ? Part::Near : Part::Unfaded;
     const auto seen = [&](const MeshQueue::Item& item) {
         return !item.Look().translucent && view.Sees(item.bounds, slice);
     };
     if (vehicleShadows.IsEmpty() || vehicleShadows.ShareOfPicture() > WidestReachDrawnApart) {
-        Draw(calls, queue, seen, !vehicleShadows.IsEmpty());
+        Draw(calls, queue, seen, thinPart, !vehicleShadows.IsEmpty());
         return;
     }
 
@@ -208,26 +252,27 @@ void MeshPass::DrawOpaque(DrawCalls& calls, MeshQueue& queue, const View& view, 
     glScissor(vehicleShadows.low.x, vehicleShadows.low.y, size.x, size.y);
     Draw(
         calls, queue, [&](const MeshQueue::Item& item) { return seen(item) && vehicleShadows.MayFallOn(item.bounds); },
-        true);
+        thinPart, true);
     glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LESS);
-    Draw(calls, queue, seen, false);
+    Draw(calls, queue, seen, thinPart, false);
     glDepthFunc(GL_LEQUAL);
 }
 
 void MeshPass::DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice) {
-    thinAsItIs = !quality.thinMarkings || &slice == &view.Near();
+    const bool thinFaded = quality.thinMarkings && &slice != &view.Near();
     const auto seen = [&](const MeshQueue::Item& item) {
-        return (item.Look().translucent || (item.Look().thin && !thinAsItIs)) && view.Sees(item.bounds, slice);
+        return (item.Look().translucent || (item.Look().thin && thinFaded)) && view.Sees(item.bounds, slice);
     };
-    Draw(calls, queue, seen, true, true);
+    Draw(calls, queue, seen, Part::Faded, true, true);
 }
 
 template <class Choice>
-void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended) {
+void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, Part thinPart, bool vehicleShadows,
+                    bool blended) {
     glEnable(GL_POLYGON_OFFSET_FILL);
-    queue.Draw(calls, chosen, [this, vehicleShadows, blended](const MeshInstance::Settings& look) {
-        ProgramFor(look, vehicleShadows, blended).Use();
+    const auto prepare = [this, thinPart, vehicleShadows, blended](const MeshInstance::Settings& look) {
+        ProgramFor(look, vehicleShadows, look.thin && thinPart == Part::Faded).Use();
         // The picture stays opaque, but where it smooths its edges afterwards, a faded marking leaves its opacity
         // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground.
         const bool marksFading = look.thin && quality.smoothEdges;
@@ -236,23 +281,25 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehi
         }
         (look.doubleSided ? glDisable : glEnable)(GL_CULL_FACE);
         glPolygonOffset(-LayerSlope * static_cast<float>(look.layer), -LayerSteps * static_cast<float>(look.layer));
-    });
+    };
+    queue.Draw(calls, chosen, prepare, thinPart);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_CULL_FACE);
 }
 
-const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended) {
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened) {
     const bool lit = !look.unlit;
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    const unsigned thinPart = look.thin && !thinAsItIs ? 1u + blended : 0u;  // none, the unfaded part, the faded part
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * thinPart];
+    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * widened];
     if (!program) {
-        program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
-                                    "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n{}",
-                                    lit, gloss, grain, vehicleShadows, thinPart, Environment::Prelude(quality)),
-                        fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
+        program.emplace(
+            fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
+                        "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n#define LEAST_PIXELS {:.1f}\n"
+                        "{}",
+                        lit, gloss, grain, vehicleShadows, widened, LeastPixels, Environment::Prelude(quality)),
+            fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;
 }

@@ -19,19 +19,23 @@ public:
                     const VehicleShadowReach& vehicleShadows);
     void DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice);
 
+    /// Decides, once a frame, which quads of the thin markings reach into the slice nearest the eye, and which of
+    /// them beyond it are widened to a pixel and faded over what is opaque. Thin markings are drawn as they are at a
+    /// level that spends nothing on them, and in that slice, a few metres deep, where none is thinner than a pixel.
+    void SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictureSize);
+
 private:
+    using Part = MeshQueue::Part;
+
     template <class Choice>
-    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, bool vehicleShadows, bool blended = false);
-    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool blended);
+    void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, Part thinPart, bool vehicleShadows,
+              bool blended = false);
+    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened);
 
     QualityProfile quality;
 
-    /// Where thin markings are drawn as any mesh is: at a level that spends nothing on them, and in the slice nearest
-    /// the eye, a few metres deep, where no marking is thinner than a pixel.
-    bool thinAsItIs = false;
-
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 48> programs;
+    std::array<std::optional<Program>, 32> programs;
 };
 
 }  // namespace GravenfoldGames::Host

@@ -42,6 +42,7 @@ void Renderer::DrawScene(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     environment.Describe(view, target->Size(), sky, passes->shadows.Draw(calls, queue, view, sky.towardSun));
+    passes->meshes.SortThinMarkings(queue, view, target->Size());
 
     target->Begin();
     DrawOpaque(view);

@@ -39,6 +39,9 @@ public:
     /// Half the picture's width and height, one metre ahead.
     Vec2 HalfExtent() const { return halfExtent; }
 
+    /// On a picture this many pixels high, for a step across the line of sight as long as the way ahead.
+    float PixelsPerTangent(int pictureHeight) const { return 0.5f * static_cast<float>(pictureHeight) / halfExtent.y; }
+
     const Slice& Near() const { return near; }
     const Slice& Far() const { return far; }
     Mat4 ToClip(const Slice& slice) const;
