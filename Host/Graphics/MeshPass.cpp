@@ -206,8 +206,7 @@ void MeshPass::SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictu
     const float pixelsPerTangent = view.PixelsPerTangent(pictureSize.y);
     const glm::mat3 toEye = glm::transpose(glm::mat3_cast(view.Eye().rotation));
     const MeshQueue::Item* placing = nullptr;
-    glm::mat3 toSeen{1.0f};
-    Vec3 placed{0.0f};
+    glm::mat3 turnedAndScaled{1.0f};
     float stretch = 1.0f;
     queue.Split([&](const MeshQueue::Item& item, const MeshQueue::Quad& quad) {
         if (placing != &item) {
@@ -215,22 +214,21 @@ void MeshPass::SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictu
             const MeshQueue::Record& record = item.record;
             const Vec3 scale(record.scaleAndGrain);
             const Quat rotation(record.rotation.w, record.rotation.x, record.rotation.y, record.rotation.z);
-            toSeen = toEye * glm::mat3_cast(rotation) * glm::mat3(glm::scale(glm::mat4(1.0f), scale));
-            placed = toEye * Vec3(record.positionAndGloss);
+            turnedAndScaled = glm::mat3_cast(rotation) * glm::mat3(glm::scale(glm::mat4(1.0f), scale));
             stretch = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         }
-        const Vec3 middle = placed + toSeen * quad.middle, a = toSeen * quad.halfA, b = toSeen * quad.halfB;
-        const float reach = stretch * quad.radius;
-        MeshQueue::QuadPlace place{.near = middle.z - reach < view.Near().to && middle.z + reach > view.Near().from,
-                                   .faded = false};
+        const Bounds bounds{Vec3(item.record.positionAndGloss) + turnedAndScaled * quad.middle, stretch * quad.radius};
         // A quad that needs no widening is drawn as it is with what is opaque, which hides what lies beneath it; one
         // that does is drawn whole, widened and faded, over all that. Its farthest corner, the narrowest on the
-        // picture, decides.
+        // picture, decides. Widened, it may reach far from where it lies, so it is drawn wherever it is.
+        bool faded = false;
         if (quality.thinMarkings) {
-            const Vec3 farthest = middle + glm::sign(a.z) * a + glm::sign(b.z) * b;
-            place.faded = WidenedAt(farthest, a, b, view.Near().from, pixelsPerTangent);
+            const Vec3 a = toEye * (turnedAndScaled * quad.halfA), b = toEye * (turnedAndScaled * quad.halfB);
+            const Vec3 farthest = toEye * bounds.center + glm::sign(a.z) * a + glm::sign(b.z) * b;
+            faded = WidenedAt(farthest, a, b, view.Near().from, pixelsPerTangent);
         }
-        return place;
+        return MeshQueue::QuadPlace{
+            .near = view.Sees(bounds, view.Near()), .unfaded = !faded && view.Sees(bounds, view.Far()), .faded = faded};
     });
 }
 

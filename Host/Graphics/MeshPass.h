@@ -19,9 +19,10 @@ public:
                     const VehicleShadowReach& vehicleShadows);
     void DrawTranslucent(DrawCalls& calls, MeshQueue& queue, const View& view, const Slice& slice);
 
-    /// Decides, once a frame, which quads of the thin markings reach into the slice nearest the eye, and which of
-    /// them beyond it are widened to a pixel and faded over what is opaque. Thin markings are drawn as they are at a
-    /// level that spends nothing on them, and in that slice, a few metres deep, where none is thinner than a pixel.
+    /// Decides, once a frame, which quads of the thin markings each slice draws: those it sees, as they are, and
+    /// beyond the slice nearest the eye also those thinner than a pixel, widened to one and faded over what is opaque.
+    /// Thin markings are drawn only as they are at a level that spends nothing on them, and in that slice, a few
+    /// metres deep, where none is thinner than a pixel.
     void SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictureSize);
 
 private:

@@ -196,7 +196,7 @@ void MeshQueue::SplitItem(Item& item) {
     std::vector<GLuint>& indices = item.mesh->indicesOfFrame;
     if (indices.empty()) indices = item.mesh->wholeIndices;  // first, where a draw before the split found them too
     const auto inPart = [](const QuadPlace& place, Part part) {
-        return part == Part::Near ? place.near : place.faded == (part == Part::Faded);
+        return part == Part::Near ? place.near : part == Part::Unfaded ? place.unfaded : place.faded;
     };
     for (const Part part : {Part::Near, Part::Unfaded, Part::Faded}) {
         IndexRange& range = item.parts[static_cast<std::size_t>(part)];

@@ -32,10 +32,9 @@ public:
     /// into. Other meshes are always drawn whole.
     enum class Part { Whole, Near, Unfaded, Faded };
 
-    /// What `Split` is told of a quad.
+    /// Which of the parts that `Split` makes a quad goes into.
     struct QuadPlace {
-        bool near;   ///< it reaches into the slice nearest the eye
-        bool faded;  ///< it is drawn widened and faded, else as it is
+        bool near, unfaded, faded;
     };
 
     struct IndexRange {
@@ -68,9 +67,8 @@ public:
     void Gather(const Stage& stage, const View& view);
     std::span<const Item> Items() const { return items; }
 
-    /// Sorts the quads of each thin item into the parts by the `QuadPlace` that `place(item, quad)` gives. Unfaded
-    /// and faded together are the whole mesh, and each part keeps the mesh's order. Until it is called for a frame, a
-    /// thin mesh can only be drawn whole.
+    /// Sorts the quads of each thin item into the parts by the `QuadPlace` that `place(item, quad)` gives. Each part
+    /// keeps the mesh's order. Until it is called for a frame, a thin mesh can only be drawn whole.
     template <class Placement>
     void Split(Placement place) {
         BeginSplit();

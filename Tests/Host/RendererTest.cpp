@@ -314,21 +314,25 @@ TEST_F(ThinMarkingTest, ADotSmallerThanAPixelShowsWhereverItFallsWithAsMuchPaint
 }
 
 TEST_F(ThinMarkingTest, AStripOnTheGroundShowsAllAlongIt) {
-    // Each strip is one quad, 0.3 m wide, a metre below the eye. Only beyond the nearest few metres is it drawn
-    // widened and faded where it is thinner than a pixel.
+    // Each strip is one quad, 0.3 m wide, a metre below the eye, which looks east. Only beyond the nearest few metres
+    // is it drawn widened and faded where it is thinner than a pixel.
+    const Quat east = Euler(0, 90, 0);
+    eye.SetPose({}, east);
+    Lamp(Blue, {100, 0, 0}, {1, 300, 300});
     const struct {
         float from, to;  // m ahead
-    } strips[] = {{1, 5}, {1, 39}, {10, 39}};
+    } strips[] = {{1, 5}, {1, 60}, {15, 25}};
     for (const auto& [from, to] : strips) {
         SceneObject& strip = Show({.mesh = tile, .tint = Red, .unlit = true, .doubleSided = true, .thin = true},
-                                  {{0, -1, 0.5f * (from + to)}, IdentityRotation, {0.3f, 1, to - from}});
+                                  {{0.5f * (from + to), -1, 0}, east, {0.3f, 1, to - from}});
         for (int level = 0; level < QualityLevels::Count; ++level) {
             SetLevel(level);
             Draw();
             for (const float ahead : {3.0f, 20.0f}) {
                 if (ahead < from || ahead > to) continue;
-                EXPECT_GT(Toward({0, -1, ahead}).r, 0.5f)
-                    << from << " to " << to << " m, at " << ahead << " m, level " << level;
+                const Vec3 seen = Toward({ahead, -1, 0});
+                EXPECT_GT(seen.r, 0.5f) << from << " to " << to << " m, at " << ahead << " m, level " << level;
+                EXPECT_LT(seen.b, 0.5f) << from << " to " << to << " m, at " << ahead << " m, level " << level;
             }
         }
         strip.Destroy();
