@@ -62,7 +62,7 @@ void Renderer::DrawOpaque(const View& view) {
         environment.Enter(view, *slice);
         passes->meshes.DrawOpaque(calls, queue, view, *slice, vehicleShadows);
     }
-    passes->sky.Draw(calls);
+    passes->sky.Draw(calls, view, target->Size());
 }
 
 void Renderer::DrawTranslucent(const View& view) {

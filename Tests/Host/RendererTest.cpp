@@ -209,10 +209,50 @@ TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
         int changed = 0;
         for (std::size_t i = 0; i < picture.size(); ++i) changed += std::abs(picture[i].g - before[i].g) > 8;
         EXPECT_GT(changed, 100) << "level " << level;
-        // Smoothing edges takes two calls: one for what is flat, one for the rest.
-        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(7)))
+        // Smoothing edges takes two calls: one for what is flat, one for the rest. The sky takes two where the
+        // horizon crosses the picture.
+        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(8)))
             << "level " << level;
         before = picture;
+    }
+}
+
+TEST_F(RendererTest, TheSkyKeepsTheSunsGlowDownToTheHorizonAndIsWholeBelowItAtAnyAttitude) {
+    const auto along = [](float degreesRight, float elevation) {
+        return 1000.0f * Vec3(std::sin(glm::radians(degreesRight)), elevation, std::cos(glm::radians(degreesRight)));
+    };
+    // A low sun a little to the left, whose glow reaches down to the horizon, and one behind, which shows none there.
+    eye.Find<Sky>()->SetEnabled(false);
+    Sky& ahead = scene.CreateObject("Sun").Add<Sky>({.hazeDistance = 1e9f, .towardSun = along(-20, 0.03f)});
+    Sky& behind = scene.CreateObject("Sun").Add<Sky>({.hazeDistance = 1e9f, .towardSun = along(160, 0.03f)});
+    const Vec3 glowing = along(-14, 0.015f);
+
+    const struct {
+        float pitch, roll;  // degrees, down and to the right
+    } attitudes[] = {{0, 0}, {0, 35}, {0, -35}, {20, 20}, {-20, -20}, {0, 180}, {20, 170}};
+    for (int level = 0; level < QualityLevels::Count; ++level) {
+        SetLevel(level);
+        for (const auto& [pitch, roll] : attitudes) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", pitch " << pitch << ", roll " << roll);
+            ahead.SetEnabled(false);
+            behind.SetEnabled(true);
+            eye.SetPose({}, Euler(pitch, 0, roll));
+            Draw();
+            const Vec3 unlit = Toward(glowing);
+
+            ahead.SetEnabled(true);
+            behind.SetEnabled(false);
+            eye.SetPose({}, Euler(-90, 0, 0));  // all of it above the horizon, so that a row left unpainted shows
+            Draw();
+            eye.SetPose({}, Euler(pitch, 0, roll));
+            Draw();
+            EXPECT_GT(Toward(glowing).r, unlit.r + 0.01f) << "the glow just above the horizon";
+            const Vec3 horizon = Toward(along(0, -0.02f));
+            for (const float degreesRight : {-25.0f, -14.0f, 14.0f, 25.0f}) {
+                EXPECT_THAT(Toward(along(degreesRight, -0.02f)), IsNear(horizon, 0.002f)) << degreesRight;
+                EXPECT_THAT(Toward(along(degreesRight, -0.15f)), IsNear(horizon, 0.002f)) << degreesRight;
+            }
+        }
     }
 }
 
