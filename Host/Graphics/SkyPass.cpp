@@ -64,11 +64,18 @@ std::string Prelude(const QualityProfile& quality, bool belowHorizon) {
 
 }  // namespace
 
-SkyPass::SkyPass(const QualityProfile& quality)
-    : program(Prelude(quality, false), VertexShader, FragmentShader),
-      belowHorizon(Prelude(quality, true), VertexShader, FragmentShader) {}
+SkyPass::SkyPass(const QualityProfile& quality) : program(Prelude(quality, false), VertexShader, FragmentShader) {
+    if (quality.samples > 0) belowHorizon.emplace(Prelude(quality, true), VertexShader, FragmentShader);
+}
 
 void SkyPass::Draw(DrawCalls& calls, const View& view, Pixels pictureSize) const {
+    glBindVertexArray(noVertices);
+    if (!belowHorizon) {
+        program.Use();
+        calls.Draw(GL_TRIANGLE_STRIP, 4);
+        return;
+    }
+
     // A ray's height grows evenly across the picture, as the vertex shader makes it, so the rows that see nothing
     // above the horizon make a run at its bottom or its top.
     const Vec3 right = view.Eye().Right(), up = view.Eye().Up(), ahead = view.Eye().Forward();
@@ -83,11 +90,10 @@ void SkyPass::Draw(DrawCalls& calls, const View& view, Pixels pictureSize) const
     while (bottom < top && seesOnlyBelow(bottom)) ++bottom;
     while (top > bottom && seesOnlyBelow(top - 1)) --top;
 
-    glBindVertexArray(noVertices);
     glEnable(GL_SCISSOR_TEST);
-    DrawRows(calls, belowHorizon, pictureSize, 0, bottom);
+    DrawRows(calls, *belowHorizon, pictureSize, 0, bottom);
     DrawRows(calls, program, pictureSize, bottom, top);
-    DrawRows(calls, belowHorizon, pictureSize, top, pictureSize.y);
+    DrawRows(calls, *belowHorizon, pictureSize, top, pictureSize.y);
     glDisable(GL_SCISSOR_TEST);
 }
 

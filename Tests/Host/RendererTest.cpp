@@ -209,9 +209,8 @@ TEST_F(RendererTest, EachLevelLooksDifferentAndAForestCostsFewCalls) {
         int changed = 0;
         for (std::size_t i = 0; i < picture.size(); ++i) changed += std::abs(picture[i].g - before[i].g) > 8;
         EXPECT_GT(changed, 100) << "level " << level;
-        // Smoothing edges takes two calls: one for what is flat, one for the rest. The sky takes two where the
-        // horizon crosses the picture.
-        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(8)))
+        // Smoothing edges takes two calls: one for what is flat, one for the rest.
+        EXPECT_THAT(renderer.DrawCallsOfLastFrame(), testing::AllOf(testing::Ge(3), testing::Le(7)))
             << "level " << level;
         before = picture;
     }
