@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -11,7 +10,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <glm/common.hpp>
 #include <sys/resource.h>
 
 #include "Host/System/DisplayFailure.h"
@@ -100,13 +98,9 @@ std::optional<SDL_Rect> FreePartOf(int display) {
     return free;
 }
 
-/// What the window manager draws around a window, in points. Nothing where it does not tell.
-struct Frame {
-    int top = 0, left = 0, bottom = 0, right = 0;
-};
-
-Frame FrameOf(SDL_Window* window) {
-    Frame frame;
+/// What the window manager draws around a window. Nothing where it does not tell.
+WindowFrame FrameOf(SDL_Window* window) {
+    WindowFrame frame;
     if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
     return frame;
 }
@@ -115,19 +109,6 @@ Frame FrameOf(SDL_Window* window) {
 constexpr int DisplayOfACentredWindow = 0;
 
 }  // namespace
-
-glm::ivec2 LargestOfShapeWithin(glm::ivec2 shape, glm::ivec2 room) {
-    shape = glm::max(shape, 1);
-    room = glm::max(room, 1);
-    if (shape.x <= room.x && shape.y <= room.y) return shape;
-
-    // Crossed products in whole numbers find the side that limits, and floor the other, without a rounding error that
-    // could take it one point past the room.
-    const auto heightAtFullWidth = static_cast<int>(std::int64_t{room.x} * shape.y / shape.x);
-    if (heightAtFullWidth <= room.y) return {room.x, std::max(heightAtFullWidth, 1)};
-    const auto widthAtFullHeight = static_cast<int>(std::int64_t{room.y} * shape.x / shape.y);
-    return {std::max(widthAtFullHeight, 1), room.y};
-}
 
 Window::Video::Video(const std::string& noDisplayAdvice) {
     // SDL leaves an ignored signal alone, and a shell script starts its background jobs with this one ignored.
@@ -174,17 +155,13 @@ void Window::FitOnTheDisplay(glm::ivec2 asked) {
     if (!free) return;
 
     SDL_PumpEvents();  // which bring word of the frame that the window manager put around it
-    const Frame frame = FrameOf(window.get());
-    const glm::ivec2 room{free->w - frame.left - frame.right, free->h - frame.top - frame.bottom};
-    const glm::ivec2 size = LargestOfShapeWithin(asked, room);
-    if (size != asked) shrunkTo = size;
-    if (size != SizeInPoints()) SDL_SetWindowSize(window.get(), size.x, size.y);
+    const PointRect place = WhereAWindowOpens(asked, {{free->x, free->y}, {free->w, free->h}}, FrameOf(window.get()));
+    if (place.size != asked) shrunkTo = place.size;
+    if (place.size != SizeInPoints()) SDL_SetWindowSize(window.get(), place.size.x, place.size.y);
 
-    // A window's position is that of what it shows, inside its frame.
-    const glm::ivec2 centred{free->x + frame.left + (room.x - size.x) / 2, free->y + frame.top + (room.y - size.y) / 2};
     glm::ivec2 position{};
     SDL_GetWindowPosition(window.get(), &position.x, &position.y);
-    if (position != centred) SDL_SetWindowPosition(window.get(), centred.x, centred.y);
+    if (position != place.position) SDL_SetWindowPosition(window.get(), place.position.x, place.position.y);
 }
 
 glm::ivec2 Window::SizeInPixels() const {

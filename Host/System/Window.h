@@ -7,12 +7,9 @@
 #include <glm/vec2.hpp>
 
 #include "Host/System/Owned.h"
+#include "Host/System/WindowPlace.h"
 
 namespace GravenfoldGames::Host {
-
-/// The largest size of the given shape that fits in the room, in whole points and never less than one. A shape that
-/// fits already keeps its size.
-glm::ivec2 LargestOfShapeWithin(glm::ivec2 shape, glm::ivec2 room);
 
 /// A resizable window whose OpenGL ES 3 context is current. While it is there, SIGINT and SIGTERM arrive as SDL_QUIT.
 /// From its making on, a display that fails it ends the process in one line (`EndInOneLineWhenTheDisplayFails`).

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "Host/System/WindowPlace.h"
 #include "Platform/UI/FadeGroup.h"
 #include "Runtime/Mobile/ZAVT_MobileControls.h"
 #include "Runtime/UI/ZAVT_HUDManager.h"
@@ -137,6 +138,45 @@ TEST_F(ScreensTest, EverythingKeepsToTheSafeAreaAndClearOfTheRestAtEverySizeAndS
             Touch({"Show controls"});
             EXPECT_TRUE(Holds(safe, BoundsOf(Element({"CheatSheet", "Card"}))));
             Touch({"Fly"});
+        }
+    }
+}
+
+/// The sample asked for windows larger than the part of a display that is free to them, as the window opens there.
+TEST_F(ScreensTest, AWindowAskedLargerThanItsDisplayOpensWithEveryControlWholeOnTheDisplay) {
+    const struct {
+        const char* display;
+        Host::PointRect free;
+        Host::WindowFrame frame;
+    } desktops[] = {
+        {"1280x1024, bare", {{0, 0}, {1280, 1024}}, {}},
+        {"1920x1080, a panel below, a title bar", {{0, 0}, {1920, 1040}}, {30, 1, 1, 1}},
+        {"a second one on the right, a panel above", {{1920, 32}, {1280, 688}}, {24, 0, 0, 0}},
+        {"640x360, bare", {{0, 0}, {640, 360}}, {}},
+    };
+    const char* controls[] = {"Lever", "Pedals", "Stick", "Restart", "Engine", "Camera", "Settings", "Help"};
+
+    for (const auto& [display, free, frame] : desktops) {
+        for (const glm::ivec2 asked : {glm::ivec2(2400, 1080), glm::ivec2(1280, 720), glm::ivec2(1080, 2400)}) {
+            const Host::PointRect window = Host::WhereAWindowOpens(asked, free, frame);
+            screen.SetSize(window.size.x, window.size.y);
+            for (const int scale : {0, 1, 2}) {
+                SCOPED_TRACE(testing::Message() << display << ", asked " << asked.x << "x" << asked.y << ", scale "
+                                                << scale);
+                scene.FindAny<Mobile::ZAVT_MobileControls>(Include::ActiveOnly)
+                    ->SetScale(Mobile::ZAVT_ControlScale(scale));
+                Step();
+                // The display counts its rows down from the top, the picture up from the bottom.
+                const Rect freeArea{float(free.position.x), float(free.position.y), float(free.size.x),
+                                    float(free.size.y)};
+                for (const char* name : controls) {
+                    const Rect bounds = BoundsOf(Element({"SafeArea", name}));
+                    const Rect shown{float(window.position.x) + bounds.x,
+                                     float(window.position.y + window.size.y) - bounds.Max().y, bounds.width,
+                                     bounds.height};
+                    EXPECT_TRUE(Holds(freeArea, shown)) << name;
+                }
+            }
         }
     }
 }
