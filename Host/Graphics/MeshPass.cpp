@@ -5,7 +5,6 @@
 #include <limits>
 
 #include <fmt/format.h>
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "Host/Graphics/Environment.h"
@@ -214,7 +213,8 @@ void MeshPass::SortThinMarkings(MeshQueue& queue, const View& view, Pixels pictu
             const MeshQueue::Record& record = item.record;
             const Vec3 scale(record.scaleAndGrain);
             const Quat rotation(record.rotation.w, record.rotation.x, record.rotation.y, record.rotation.z);
-            turnedAndScaled = glm::mat3_cast(rotation) * glm::mat3(glm::scale(glm::mat4(1.0f), scale));
+            turnedAndScaled = glm::mat3_cast(rotation);
+            for (int axis = 0; axis < 3; ++axis) turnedAndScaled[axis] *= scale[axis];
             stretch = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
         }
         const Bounds bounds{Vec3(item.record.positionAndGloss) + turnedAndScaled * quad.middle, stretch * quad.radius};
