@@ -161,8 +161,8 @@ TEST_F(ScreensTest, AWindowAskedLargerThanItsDisplayOpensWithEveryControlWholeOn
             const Host::PointRect window = Host::WhereAWindowOpens(asked, free, frame);
             screen.SetSize(window.size.x, window.size.y);
             for (const int scale : {0, 1, 2}) {
-                SCOPED_TRACE(testing::Message() << display << ", asked " << asked.x << "x" << asked.y << ", scale "
-                                                << scale);
+                SCOPED_TRACE(testing::Message()
+                             << display << ", asked " << asked.x << "x" << asked.y << ", scale " << scale);
                 scene.FindAny<Mobile::ZAVT_MobileControls>(Include::ActiveOnly)
                     ->SetScale(Mobile::ZAVT_ControlScale(scale));
                 Step();
