@@ -36,6 +36,7 @@ void ZAVT_TestHarness::FinishSuite(ZAVT_TestReport& report, ZAVT_TestSuiteResult
 }
 
 fs::path ZAVT_TestHarness::BaselineDir() const {
+    // The data directory is never a link, so ".." can be taken as it is written.
     return (GetScene().Service<Directories>().Data() / ".." / "Docs" / "qa" / "baselines" / Airframe)
         .lexically_normal();
 }

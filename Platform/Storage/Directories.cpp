@@ -9,8 +9,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Of a directory given through a link, the one that it leads to, so that ".." from there is the directory above that
+/// one, as it is to the system. Only the part that exists can be followed; where even that cannot be looked into, the
+/// path is taken as it is written.
 fs::path FullPathOrNone(const fs::path& directory) {
-    return directory.empty() ? directory : fs::absolute(directory).lexically_normal();
+    if (directory.empty()) return directory;
+    const fs::path full = fs::absolute(directory);
+    std::error_code unreachable;
+    fs::path followed = fs::weakly_canonical(full, unreachable);
+    return unreachable ? full.lexically_normal() : followed;
 }
 
 fs::path PathFromEnvironment(const char* variable) {

@@ -4,8 +4,9 @@
 
 namespace GravenfoldGames {
 
-/// Where a world's files are. Both answers are full paths. Asking for a directory that the world was not given throws,
-/// so that nothing lands in the working directory by accident.
+/// Where a world's files are. Both answers are full paths, and a directory given through a link is the one that it
+/// leads to. Asking for a directory that the world was not given throws, so that nothing lands in the working
+/// directory by accident.
 class Directories {
 public:
     Directories(const std::filesystem::path& dataDirectory, const std::filesystem::path& userDirectory);

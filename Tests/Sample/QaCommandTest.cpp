@@ -143,6 +143,27 @@ TEST_F(QaCommandTest, AMovedBaselineIsARegressionUntilItIsRebaselined) {
     EXPECT_EQ(Qa({"all"}), 0);
 }
 
+TEST_F(QaCommandTest, ADataDirectoryGivenThroughALinkHasItsBaselinesBesideTheDirectoryThatItLeadsTo) {
+    // The tree is reached through a link in another place, as when it has been moved and the old name kept.
+    const fs::path link = directory / "elsewhere/Content";
+    fs::create_directories(link.parent_path());
+    fs::create_symlink("../Content", link);
+    WriteFile(baselines / "F-05.json",
+              R"({"suite": "F-05", "metrics": [{"name": "igeFactorLow", "value": 1.5, "tolerance": 0.05}]})");
+    const auto qaThroughLink = [&](const char* run) {
+        return Zavtora({"qa", run, "--data-dir", link, "--user-dir", directory / "user"});
+    };
+
+    EXPECT_EQ(qaThroughLink("all"), 1) << out.str();
+    EXPECT_THAT(out.str(), AllOf(HasSubstr("F-05  REGRESSED"), HasSubstr("Metrics without a stored reference: 0.")));
+    EXPECT_EQ(err.str(), "");
+
+    EXPECT_EQ(qaThroughLink("rebaseline"), 0) << out.str();
+    EXPECT_THAT(ReadJsonFile(baselines / "F-05.json")["metrics"][0]["value"].get<float>(), FloatNear(1.08f, 0.005f));
+    EXPECT_EQ(qaThroughLink("all"), 0) << out.str();
+    EXPECT_FALSE(fs::exists(directory / "elsewhere/Docs"));
+}
+
 TEST_F(QaCommandTest, AFullRunThatFindsNoBaselineSaysWhereItLooked) {
     for (const char* run : {"all", "rebaseline"}) {
         fs::remove_all(baselines);
