@@ -1,5 +1,7 @@
 #include "ZAVT_QA/ZAVT_TestHarness.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Platform/Base/Printable.h"
@@ -61,6 +63,14 @@ ZAVT_TestHarness::Baseline ZAVT_TestHarness::LoadBaseline(const std::string& sui
     return std::nullopt;
 }
 
+void ZAVT_TestHarness::RemoveLeftoverBaselineDrafts(const ZAVT_TestReport& report) const {
+    for (const ZAVT_TestSuiteResult& suite : report.suites) {
+        const bool baselined = std::ranges::any_of(
+            suite.metrics, [](const ZAVT_TestMetric& metric) { return !metric.IsFrom(ZAVT_MetricSource::Invariant); });
+        if (baselined) RemoveLeftoverDrafts(BaselineFile(suite.id));
+    }
+}
+
 void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
     for (const ZAVT_TestSuiteResult& suite : report.suites) {
         ZAVT_SuiteBaseline baseline{.suite = suite.id};
@@ -74,7 +84,6 @@ void ZAVT_TestHarness::WriteBaselines(const ZAVT_TestReport& report) const {
         if (!due) continue;
 
         const fs::path file = BaselineFile(suite.id);
-        RemoveLeftoverDrafts(file);
         if (const std::optional<fs::path> aside = WriteBaselineFile(file, baseline)) {
             GetScene().GetLog().Warning(fmt::format("[ZAVT QA] {} could not be understood, and has been kept as {}",
                                                     Printable(file.string()), Printable(aside->string())));

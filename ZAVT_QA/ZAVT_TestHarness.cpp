@@ -74,6 +74,7 @@ Routine Harness::RunAllRoutine() {
     report.mass = rigid->Mass();
 
     for (const Suite suite : Suites) co_await std::invoke(suite, this, report);
+    RemoveLeftoverBaselineDrafts(report);
     if (rebaseline || baselinesDirty) WriteBaselines(report);
     FinishRun(report);
 }

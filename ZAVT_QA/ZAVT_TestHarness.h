@@ -125,6 +125,9 @@ private:
     void FinishSuite(ZAVT_TestReport& report, ZAVT_TestSuiteResult s);
     std::filesystem::path BaselineFile(const std::string& suiteId) const;
     Baseline LoadBaseline(const std::string& suiteId) const;
+    /// What killed writers left beside the baselines of the suites in the report. Every full run sweeps it, whether or
+    /// not it writes a baseline itself, as every run sweeps what they left among the reports.
+    void RemoveLeftoverBaselineDrafts(const ZAVT_TestReport& report) const;
     void WriteBaselines(const ZAVT_TestReport& report) const;
     void WriteReport(const ZAVT_TestReport& report);
 

@@ -43,6 +43,21 @@ protected:
         Finish();
     }
 
+    /// The number of a process that has ended, as a killed writer's has.
+    static pid_t EndedProcess() {
+        const pid_t ended = fork();
+        if (ended == 0) _exit(0);
+        EXPECT_EQ(waitpid(ended, nullptr, 0), ended);
+        return ended;
+    }
+
+    /// What a writer of `name` in that directory leaves while it writes, or when it is killed at it.
+    static fs::path Draft(const fs::path& directory, std::string_view name, pid_t writer) {
+        const fs::path path = directory / fmt::format("{}.{}.tmp", name, writer);
+        WriteFile(path, "{");
+        return path;
+    }
+
     std::vector<std::string> FailedMetrics() const {
         std::vector<std::string> names;
         for (const auto& [id, suite] : results) {
@@ -151,20 +166,26 @@ TEST_F(HarnessTest, AReportTakesTheNextSecondWhoseNameIsFree) {
 }
 
 TEST_F(HarnessTest, ARunSweepsAwayTheReportDraftsOfRunsThatWereKilled) {
-    const pid_t ended = fork();
-    if (ended == 0) _exit(0);
-    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
-    const auto draft = [&](std::string_view name, pid_t writer) {
-        const fs::path path = reports / fmt::format("{}.{}.tmp", name, writer);
-        WriteFile(path, "{");
-        return path;
-    };
-    const fs::path killed = draft("20260101_120000_phase12.json", ended);
-    const fs::path kept[] = {draft("20260101_120000_phase12.json", getppid()), draft("notes.json", ended)};
+    const pid_t ended = EndedProcess();
+    const fs::path killed = Draft(reports, "20260101_120000_phase12.json", ended);
+    const fs::path kept[] = {Draft(reports, "20260101_120000_phase12.json", getppid()),
+                             Draft(reports, "notes.json", ended)};
 
     Fly(Harness::RunCamerasOnlyStatic);
     EXPECT_FALSE(fs::exists(killed));
     for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+}
+
+TEST_F(HarnessTest, AFullRunThatWritesNoBaselineStillSweepsAwayTheBaselineDraftsOfRunsThatWereKilled) {
+    Fly(Harness::RunAllStatic);  // stores every baseline, so that the next run has none to write
+    const fs::path killed = Draft(baselines, "F-03.json", EndedProcess());
+    const fs::path kept = Draft(baselines, "F-03.json", getppid());
+
+    test.infoLines.clear();
+    Fly(Harness::RunAllStatic);
+    EXPECT_THAT(test.infoLines, ElementsAre(HasSubstr("Report written")));
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(kept));
 }
 
 TEST_F(HarnessTest, NothingRunsWhileTheSceneIsBeingEdited) {
