@@ -80,6 +80,9 @@ void Preferences::SaveIfChanged() {
         return;
     }
     if (!saved) return;
+    for (const Member& member : saved->All()) {
+        if (!unsaved.contains(member.key) && NumberAt(member.key) != member.number) takenFromOthers.insert(member.key);
+    }
     stored = std::move(*saved);
     unsaved.clear();
     setAside.clear();
@@ -93,7 +96,9 @@ const std::optional<double>& Preferences::NumberAt(std::string_view key) const {
 }
 
 void Preferences::Set(std::string_view key, double value) {
-    if (NumberAt(key) == value) return;
+    const auto taken = takenFromOthers.find(key);
+    if (NumberAt(key) == value && taken == takenFromOthers.end()) return;
+    if (taken != takenFromOthers.end()) takenFromOthers.erase(taken);
     stored.Keep(std::string(key), ToJson(value).dump(), value);
     unsaved.emplace(key);
     changed = true;

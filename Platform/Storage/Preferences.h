@@ -17,7 +17,8 @@ namespace GravenfoldGames {
 ///
 /// Another program, or a person, may change the file while this one runs, so a save writes only the members that were
 /// set since the last save, over the file as it stands then, and keeps every other member as it stood there, whatever
-/// its value. What the file held at the save is what is read from then on. A file that cannot be understood is set
+/// its value. What the file held at the save is what is read from then on, yet a value set here is saved even when it
+/// equals what a save took from another writer. A file that cannot be understood is set
 /// aside as ".bad" before anything is saved, and the file saved in its place keeps its permissions and owner; one that
 /// cannot be read at all is left as it is, and nothing is saved over it.
 class Preferences {
@@ -77,6 +78,9 @@ private:
     std::filesystem::path file;
     Members stored;
     std::set<std::string, std::less<>> unsaved;  ///< keys set since the last save that went through
+    /// Keys whose value a save took from the file, where another writer had changed it. This program still shows what
+    /// it held before, so setting one is the user's choice even when it equals the value taken.
+    std::set<std::string, std::less<>> takenFromOthers;
     std::filesystem::path setAside;  ///< the file that the next save replaces, if it was set aside since the last one
     bool changed = false;            ///< since the last save was tried
     bool mayWrite = true;            ///< false while a file stands there that could not be read or set aside

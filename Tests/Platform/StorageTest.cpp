@@ -626,6 +626,44 @@ TEST_F(PreferencesTest, ASaveChangesOnlyWhatThisProgramSetSinceItsLastSave) {
     EXPECT_EQ(ReadJsonFile(file).dump(), R"({"speed":6})");
 }
 
+TEST_F(PreferencesTest, WhatTheUserSetsIsSavedEvenWhenASaveReadThatValueFromAnotherWriter) {
+    // The other writer switches it on, this program's next save reads that, and the other switches it off again. This
+    // program still shows it off, so switching it on is the user's choice, and it must reach the file.
+    const struct {
+        const char* other;
+        std::function<void(int)> setInvert;
+    } others[] = {
+        {"another program",
+         [&](int on) {
+             SetInAnotherProgram(directory.Path(), {{"invert", on}});
+         }},
+        {"an editor",
+         [&](int on) {
+             ASSERT_EQ(InChildProcess([&] {
+                           Json edited = ReadJsonFile(file);
+                           edited["invert"] = on;
+                           WriteJsonFile(file, edited);
+                           return 0;
+                       }),
+                       0);
+         }},
+    };
+    for (const auto& [other, setInvert] : others) {
+        WriteFile(file, "{}");
+        TestWorld test(settings);
+        Preferences& preferences = test.world.Service<Preferences>();
+        setInvert(1);
+        preferences.SetInt("units", 1);
+        test.Step();
+        setInvert(0);
+
+        preferences.SetInt("invert", 1);
+        test.Step();
+        EXPECT_EQ(ReadJsonFile(file).dump(), R"({"invert":1,"units":1})") << other;
+        EXPECT_EQ(preferences.GetInt("invert", 0), 1) << other;
+    }
+}
+
 TEST_F(PreferencesTest, ProgramsThatSaveAtOnceLoseNothingOfEachOther) {
     constexpr int Saves = 200;
     const auto keysOf = [](const char* program) {
