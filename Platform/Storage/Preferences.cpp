@@ -119,19 +119,19 @@ void Preferences::Load() {
 }
 
 std::optional<Preferences::Members> Preferences::SavedOver(const std::optional<std::string>& standing) {
-    Members saved;
-    if (standing) {
-        std::optional<Members> members = Understood(*standing, "only what was set here is saved");
-        if (members) {
-            saved = std::move(*members);
-        } else if (!mayWrite) {
-            return std::nullopt;
+    const auto withWhatWasSet = [&](Members saved) {
+        for (const Member& member : stored.All()) {
+            if (unsaved.contains(member.key)) saved.Keep(member.key, member.text, member.number);
         }
+        return saved;
+    };
+    if (!standing) return withWhatWasSet({});
+    if (std::optional<Members> members = Understood(*standing, "what was last read from it is saved again")) {
+        return withWhatWasSet(std::move(*members));
     }
-    for (const Member& member : stored.All()) {
-        if (unsaved.contains(member.key)) saved.Keep(member.key, member.text, member.number);
-    }
-    return saved;
+    // Spoilt since it was last read, as by a writer that was cut short: what was understood of it then holds still,
+    // with what was set here since.
+    return mayWrite ? std::optional(stored) : std::nullopt;
 }
 
 std::optional<Preferences::Members> Preferences::Understood(std::string_view text, std::string_view consequence) {

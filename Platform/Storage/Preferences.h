@@ -18,9 +18,9 @@ namespace GravenfoldGames {
 /// Another program, or a person, may change the file while this one runs, so a save writes only the members that were
 /// set since the last save, over the file as it stands then, and keeps every other member as it stood there, whatever
 /// its value. What the file held at the save is what is read from then on, yet a value set here is saved even when it
-/// equals what a save took from another writer. A file that cannot be understood is set
-/// aside as ".bad" before anything is saved, and the file saved in its place keeps its permissions and owner; one that
-/// cannot be read at all is left as it is, and nothing is saved over it.
+/// equals what a save took from another writer. A file that cannot be understood is set aside as ".bad" before anything
+/// is saved, and the file saved in its place keeps its permissions and owner, and what was last understood of the file
+/// before it was spoilt. One that cannot be read at all is left as it is, and nothing is saved over it.
 class Preferences {
 public:
     /// With an empty `directory` the values live in memory only.

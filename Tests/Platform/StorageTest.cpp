@@ -664,6 +664,27 @@ TEST_F(PreferencesTest, WhatTheUserSetsIsSavedEvenWhenASaveReadThatValueFromAnot
     }
 }
 
+TEST_F(PreferencesTest, AFileSpoiltWhileItRunsLeavesWhatWasLastUnderstoodInTheFileAndInWhatIsRead) {
+    WriteFile(file, R"({"volume": 5, "units": 1})");
+    TestWorld test(settings);
+    Preferences& preferences = test.world.Service<Preferences>();
+    SetInAnotherProgram(directory.Path(), {{"quality", 3}});
+    preferences.SetInt("invert", 1);
+    test.Step();  // which reads the other program's quality
+
+    // Another program cuts the file short.
+    const std::string spoilt = ReadFile(file).substr(0, 20);
+    ASSERT_EQ(InChildProcess([&] { return truncate(file.c_str(), static_cast<off_t>(spoilt.size())); }), 0);
+    preferences.SetInt("units", 2);
+    test.Step();
+
+    EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(file.string() + ".bad")));
+    EXPECT_EQ(ReadFile(directory / "preferences.json.bad"), spoilt);
+    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"volume":5,"units":2,"quality":3,"invert":1})");
+    const std::pair<const char*, int> read[] = {{"volume", 5}, {"units", 2}, {"quality", 3}, {"invert", 1}};
+    for (const auto& [key, value] : read) EXPECT_EQ(preferences.GetInt(key, 10), value) << key;
+}
+
 TEST_F(PreferencesTest, ProgramsThatSaveAtOnceLoseNothingOfEachOther) {
     constexpr int Saves = 200;
     const auto keysOf = [](const char* program) {
