@@ -147,6 +147,25 @@ std::optional<Standing> StandingOf(const fs::path& file) {
     return Standing{kind.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO), kind.st_uid, kind.st_gid};
 }
 
+/// Writes the text from where the descriptor stands. A failure names `file`.
+void WriteWhole(const Descriptor& output, std::string_view text, const fs::path& file) {
+    FileSizeSignalHeldBack toldAsAnError;
+    while (!text.empty()) {
+        const ssize_t size = write(output.Number(), text.data(), text.size());
+        if (size >= 0) {
+            text.remove_prefix(static_cast<std::size_t>(size));
+        } else if (errno != EINTR) {
+            if (errno == EFBIG) toldAsAnError.Raised();
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+    }
+}
+
+/// Closes the file that was written, where a failure can still be told.
+void CloseWritten(Descriptor& output, const fs::path& file) {
+    if (!output.Close()) throw fs::filesystem_error("cannot write", file, LastError());
+}
+
 /// Writes a new draft whole, which takes the permissions and, where it may, the owner of the file that it replaces.
 /// `file` is what the draft is for, and what a failure names.
 void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& file,
@@ -164,17 +183,8 @@ void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& fi
         }
     }
 
-    FileSizeSignalHeldBack toldAsAnError;
-    while (!text.empty()) {
-        const ssize_t size = write(output.Number(), text.data(), text.size());
-        if (size >= 0) {
-            text.remove_prefix(static_cast<std::size_t>(size));
-        } else if (errno != EINTR) {
-            if (errno == EFBIG) toldAsAnError.Raised();
-            throw fs::filesystem_error("cannot write", file, LastError());
-        }
-    }
-    if (!output.Close()) throw fs::filesystem_error("cannot write", file, LastError());
+    WriteWhole(output, text, file);
+    CloseWritten(output, file);
 }
 
 /// Renames, unless something already has the new name.
@@ -223,14 +233,53 @@ bool IsRunning(pid_t process) {
     return kill(process, 0) == 0 || errno != ESRCH;
 }
 
+/// Whether the error tells that no new file can take the old one's name: the folder takes no new file, or the file is
+/// mounted there.
+bool TakesNoNewFile(const std::error_code& error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::device_or_resource_busy;
+}
+
+/// Writes over the file itself, which keeps everything but its text. A reader, or a kill, may find it half written, so
+/// this is only for a file that no new one can replace.
+void WriteInPlace(const fs::path& target, std::string_view text, const fs::path& file) {
+    Descriptor output(open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (output.Number() < 0) throw fs::filesystem_error("cannot write", file, LastError());
+    struct stat kind {};
+    if (fstat(output.Number(), &kind) != 0) throw fs::filesystem_error("cannot write", file, LastError());
+    if (!S_ISREG(kind.st_mode)) throw fs::filesystem_error("cannot write", file, NotARegularFile());
+    {
+        // The room is taken first where the file system can, so that a full disk refuses the text before any of the
+        // old is lost.
+        FileSizeSignalHeldBack toldAsAnError;
+        if (!text.empty() && fallocate(output.Number(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(text.size())) != 0 &&
+            errno != EOPNOTSUPP && errno != ENOSYS) {
+            if (errno == EFBIG) toldAsAnError.Raised();
+            throw fs::filesystem_error("cannot write", file, LastError());
+        }
+    }
+    WriteWhole(output, text, file);
+    // Nothing of a longer old text is left at its end.
+    if (ftruncate(output.Number(), static_cast<off_t>(text.size())) != 0) {
+        throw fs::filesystem_error("cannot write", file, LastError());
+    }
+    CloseWritten(output, file);
+}
+
 /// Puts the text in place of `target`, a file at the end of any links, whose directory is there. The new file takes
-/// after `replaced`. A failure names `file`.
+/// after `replaced`. Where no new file can take the old one's place, the old one is written over. A failure names
+/// `file`.
 void Replace(const fs::path& target, std::string_view text, const fs::path& file,
              const std::optional<Standing>& replaced) {
     const fs::path draft = DraftOf(target);
     const ScopeExit leaveNoDraft([&draft] { unlink(draft.c_str()); });
-    WriteDraft(draft, text, file, replaced);
-    fs::rename(draft, target);
+    try {
+        WriteDraft(draft, text, file, replaced);
+        fs::rename(draft, target);
+    } catch (const fs::filesystem_error& error) {
+        if (!TakesNoNewFile(error.code()) || !StandingOf(target)) throw;
+        WriteInPlace(target, text, file);
+    }
 }
 
 }  // namespace

@@ -26,8 +26,10 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 bool IsNoFile(const std::filesystem::filesystem_error& error);
 
 /// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
-/// Makes the directories that lead to it. A link stays, and so does each link that it leads through: the file at their
-/// end is the one replaced. The new file keeps the permissions of the old one, and its owner where that may be kept.
+/// Where no new file can take its place, as in a folder that takes no new file or on a file mounted over its name, the
+/// file itself is written over, and a reader or a kill may then find it half written. Makes the directories that lead
+/// to it. A link stays, and so does each link that it leads through: the file at their end is the one replaced. The new
+/// file keeps the permissions of the old one, and its owner where that may be kept.
 void WriteFile(const std::filesystem::path& file, std::string_view text);
 
 /// Reads the file as it stands, or nothing if there is none, and replaces it as `WriteFile` does with what `change`

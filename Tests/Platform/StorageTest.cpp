@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include <fmt/core.h>
+#include <sched.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -778,6 +780,92 @@ TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsTriedAgainAtTheEnd) {
         test.Step();
     }
     EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":1})");
+}
+
+/// Runs a world on the directory in another process, once `enter` has set that process up, and answers with the
+/// problems that it logged, to its very end; or with nothing when `enter` finds that this machine cannot do that.
+std::optional<std::vector<std::string>> ProblemsOfAWorldElsewhere(const fs::path& directory,
+                                                                  const std::function<bool()>& enter,
+                                                                  const std::function<void(World&)>& run) {
+    constexpr int CannotEnter = 10;
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category());
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (!enter()) _exit(CannotEnter);
+        {
+            World world({.logSink =
+                             [&](LogLevel level, std::string_view line) {
+                                 if (level == LogLevel::Info) return;
+                                 const std::string told = std::string(line) + '\n';
+                                 if (write(ends[1], told.data(), told.size()) < 0) _exit(1);
+                             },
+                         .userDirectory = directory});
+            run(world);
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string told;
+    char chunk[4096];
+    for (ssize_t size; (size = read(ends[0], chunk, sizeof chunk)) > 0;)
+        told.append(chunk, static_cast<std::size_t>(size));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == CannotEnter) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "it ended with " << status;
+    std::vector<std::string> problems;
+    for (std::size_t end; (end = told.find('\n')) != std::string::npos; told.erase(0, end + 1)) {
+        problems.push_back(told.substr(0, end));
+    }
+    return problems;
+}
+
+TEST_F(PreferencesTest, AFileThatNoNewFileCanReplaceButThatCanBeWrittenIsWrittenInPlace) {
+    constexpr uid_t Nobody = 65534;
+    const fs::path elsewhere = directory / "elsewhere.json";
+    const struct {
+        const char* obstruction;
+        fs::path written;  ///< where the saved text is found afterwards
+        std::function<bool()> enter;
+    } cases[] = {
+        {"a folder that takes no new name", file,
+         [&] {
+             // Root may write anywhere, so the save is made by somebody else, who may write the file but not the
+             // folder.
+             if (geteuid() != 0) return chmod(directory.Path().c_str(), 0555) == 0;
+             return chmod(directory.Path().c_str(), 0755) == 0 && chmod(file.c_str(), 0666) == 0 &&
+                    setresgid(Nobody, Nobody, Nobody) == 0 && setresuid(Nobody, Nobody, Nobody) == 0;
+         }},
+        {"a file mounted over its name", elsewhere,
+         [&] {
+             // Only root may mount, here in a namespace of this process's own that ends with it.
+             WriteFile(elsewhere, ReadFile(file));
+             return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                    mount(elsewhere.c_str(), file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+         }},
+    };
+    std::vector<std::string> notHere;
+    for (const auto& [obstruction, written, enter] : cases) {
+        WriteFile(file, R"({"volume": 5})");
+        const std::optional<std::vector<std::string>> problems =
+            ProblemsOfAWorldElsewhere(directory.Path(), enter, [](World& world) {
+                world.Service<Preferences>().SetInt("units", 2);
+                world.Advance(0.02);
+            });
+        fs::permissions(directory.Path(), fs::perms::owner_all);
+        if (!problems) {
+            notHere.emplace_back(obstruction);
+            continue;
+        }
+        EXPECT_THAT(*problems, IsEmpty()) << obstruction;
+        EXPECT_EQ(ReadJsonFile(written).dump(), R"({"volume":5,"units":2})") << obstruction;
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), written == file ? 1 : 2) << obstruction;
+        fs::remove(elsewhere);
+    }
+    if (!notHere.empty()) GTEST_SKIP() << "This machine cannot make " << notHere.front() << " without root.";
 }
 
 TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
