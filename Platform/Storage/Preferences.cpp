@@ -109,7 +109,9 @@ void Preferences::Load() {
     try {
         text = ReadFileIfAny(file);
     } catch (const fs::filesystem_error& error) {
-        mayWrite = false;
+        // Every save reads the file first, so none goes over it while it stands; once it is gone, or can be read, the
+        // next save goes through. A save that fails for the same cause meanwhile is not told again.
+        warnedCauses.insert(CauseOf(error));
         log.Warning(fmt::format("{} cannot be read, so the defaults apply and nothing is saved over it: {}",
                                 Printable(file.string()), error.code().message()));
         return;

@@ -83,7 +83,7 @@ private:
     std::set<std::string, std::less<>> takenFromOthers;
     std::filesystem::path setAside;  ///< the file that the next save replaces, if it was set aside since the last one
     bool changed = false;            ///< since the last save was tried
-    bool mayWrite = true;            ///< false while a file stands there that could not be read or set aside
+    bool mayWrite = true;            ///< false once a file stood there that could be neither understood nor set aside
     std::set<std::string, std::less<>> warnedCauses;  ///< of saves that failed since the last that went through
 };
 

@@ -767,19 +767,37 @@ TEST_F(PreferencesTest, AFileThatStopsBeingReadableWhileItRunsIsLeftAsItIsWithAW
     EXPECT_EQ(ReadJsonFile(file).dump(), fmt::format(R"({{"invert":1,"units":{},"speed":5}})", value));
 }
 
-TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsTriedAgainAtTheEnd) {
-    {
-        TestWorld test(settings);
-        test.world.Service<Preferences>().SetInt("units", 1);
-        fs::create_directory(file);
-        test.Step();
-        EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr("cannot be saved")));
+TEST_F(PreferencesTest, WhatNoSaveCouldWriteIsSavedOnceTheTroubleIsGoneByTheNextChangeOrAtTheEnd) {
+    const struct {
+        bool atTheStart;  ///< a directory stands at the file's place when the program starts, rather than later
+        bool changedAgain;
+        const char* told;
+        const char* saved;
+    } cases[] = {
+        {false, false, "cannot be saved", R"({"units":1})"},
+        {false, true, "cannot be saved", R"({"units":1,"speed":5})"},
+        {true, false, "cannot be read", R"({"units":1})"},
+        {true, true, "cannot be read", R"({"units":1,"speed":5})"},
+    };
+    for (const auto& [atTheStart, changedAgain, told, saved] : cases) {
+        const std::string name = fmt::format("{}, {}", atTheStart ? "at the start" : "while it runs",
+                                             changedAgain ? "by the next change" : "at the end");
+        fs::remove_all(file);
+        if (atTheStart) fs::create_directory(file);
+        {
+            TestWorld test(settings);
+            Preferences& preferences = test.world.Service<Preferences>();
+            preferences.SetInt("units", 1);
+            if (!atTheStart) fs::create_directory(file);
+            test.Step();
+            EXPECT_THAT(test.TakeProblems(), ElementsAre(HasSubstr(told))) << name;
 
-        // The trouble is gone before the program ends, and nothing was set since.
-        fs::remove(file);
-        test.Step();
+            fs::remove(file);
+            if (changedAgain) preferences.SetInt("speed", 5);
+            test.Step();
+        }
+        EXPECT_EQ(fs::exists(file) ? ReadJsonFile(file).dump() : "no file", saved) << name;
     }
-    EXPECT_EQ(ReadJsonFile(file).dump(), R"({"units":1})");
 }
 
 /// Runs a world on the directory in another process, once `enter` has set that process up, and answers with the
