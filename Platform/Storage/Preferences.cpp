@@ -59,17 +59,25 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     return number && IsInRangeOf<float>(*number) ? static_cast<float>(*number) : fallback;
 }
 
-void Preferences::SaveIfChanged() {
-    if (!std::exchange(changed, false) || file.empty() || !mayWrite) return;
-    std::optional<Members> saved;
+Preferences::~Preferences() {
+    // A last try for what earlier saves could not write, as on a disk that has room again. What it cannot write is lost
+    // for good, which is told whatever was told before.
+    if (file.empty() || unsaved.empty()) return;
+    std::string why = fmt::format("{} can be neither understood nor set aside", file.string());
     try {
-        ChangeFile(
-            file,
-            [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
-                saved = SavedOver(standing);
-                return saved ? std::optional(saved->Text()) : std::nullopt;
-            },
-            setAside);
+        if (Save()) return;
+    } catch (const std::exception& error) {
+        why = error.what();
+    }
+    log.Warning(fmt::format(
+        "The preferences could not be saved as the program ended, so what was set since the last save is lost: {}",
+        Printable(why)));
+}
+
+void Preferences::SaveIfChanged() {
+    if (!std::exchange(changed, false) || file.empty()) return;
+    try {
+        Save();
     } catch (const std::exception& error) {
         // What was set stays unsaved, for the next save to try again. Each cause is told once, not at every change.
         if (!warnedCauses.insert(CauseOf(error)).second) return;
@@ -77,9 +85,20 @@ void Preferences::SaveIfChanged() {
             fmt::format("The preferences cannot be saved for now; what was set is kept, and saved with the next change "
                         "that can be: {}",
                         Printable(error.what())));
-        return;
     }
-    if (!saved) return;
+}
+
+bool Preferences::Save() {
+    if (!mayWrite) return false;
+    std::optional<Members> saved;
+    ChangeFile(
+        file,
+        [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
+            saved = SavedOver(standing);
+            return saved ? std::optional(saved->Text()) : std::nullopt;
+        },
+        setAside);
+    if (!saved) return false;
     for (const Member& member : saved->All()) {
         if (!unsaved.contains(member.key) && NumberAt(member.key) != member.number) takenFromOthers.insert(member.key);
     }
@@ -87,6 +106,7 @@ void Preferences::SaveIfChanged() {
     unsaved.clear();
     setAside.clear();
     warnedCauses.clear();
+    return true;
 }
 
 const std::optional<double>& Preferences::NumberAt(std::string_view key) const {

@@ -28,10 +28,7 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
     /// Also a last try for what earlier saves could not write, as on a disk that has room again.
-    ~Preferences() {
-        changed = changed || !unsaved.empty();
-        SaveIfChanged();
-    }
+    ~Preferences();
 
     // A value that is missing, or that the type cannot hold, reads as the fallback.
     int GetInt(std::string_view key, int fallback) const;
@@ -68,6 +65,9 @@ private:
     const std::optional<double>& NumberAt(std::string_view key) const;
     void Set(std::string_view key, double value);
     void Load();
+    /// Saves what was set over the file as it stands. Answers false when nothing may be saved over what stands there,
+    /// and throws when it cannot be written.
+    bool Save();
     /// What a save makes of the file as it stands, or nothing when nothing may be saved over it.
     std::optional<Members> SavedOver(const std::optional<std::string>& standing);
     /// The members of the text, or nothing if it cannot be understood, when it has been set aside.

@@ -886,6 +886,27 @@ TEST_F(PreferencesTest, AFileThatNoNewFileCanReplaceButThatCanBeWrittenIsWritten
     if (!notHere.empty()) GTEST_SKIP() << "This machine cannot make " << notHere.front() << " without root.";
 }
 
+TEST_F(PreferencesTest, ALastTryAtTheEndThatFailsIsToldEvenForACauseToldBefore) {
+    // No save fits under this limit, so each fails alike, and what was set is lost when the program ends.
+    const std::optional<std::vector<std::string>> problems = ProblemsOfAWorldElsewhere(
+        directory.Path(),
+        [] {
+            const rlimit limit{8, RLIM_INFINITY};  // bytes
+            return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        },
+        [](World& world) {
+            for (const int units : {1, 2}) {
+                world.Service<Preferences>().SetInt("units", units);
+                world.Advance(0.02);
+            }
+        });
+    if (!problems) GTEST_SKIP() << "This machine lets no process set a file size limit.";
+    EXPECT_THAT(*problems,
+                ElementsAre(AllOf(HasSubstr("cannot be saved"), HasSubstr("File too large")),
+                            AllOf(HasSubstr("lost"), HasSubstr("File too large"), HasSubstr(file.string()))));
+    EXPECT_FALSE(fs::exists(file));
+}
+
 TEST_F(PreferencesTest, AFileWithoutLeaveToReadItIsLeftAsItIs) {
     if (geteuid() == 0)
         GTEST_SKIP() << "No permission keeps root from reading; a FIFO and a directory stand in for it.";
