@@ -161,8 +161,10 @@ void WriteWhole(const Descriptor& output, std::string_view text, const fs::path&
     }
 }
 
-/// Closes the file that was written, where a failure can still be told.
-void CloseWritten(Descriptor& output, const fs::path& file) {
+/// Puts what was written on the disk, so that a power cut once the file has taken its name cannot leave it empty, and
+/// closes it, where a failure can still be told.
+void SyncAndClose(Descriptor& output, const fs::path& file) {
+    if (fsync(output.Number()) != 0) throw fs::filesystem_error("cannot write", file, LastError());
     if (!output.Close()) throw fs::filesystem_error("cannot write", file, LastError());
 }
 
@@ -184,7 +186,7 @@ void WriteDraft(const fs::path& draft, std::string_view text, const fs::path& fi
     }
 
     WriteWhole(output, text, file);
-    CloseWritten(output, file);
+    SyncAndClose(output, file);
 }
 
 /// Renames, unless something already has the new name.
@@ -263,7 +265,7 @@ void WriteInPlace(const fs::path& target, std::string_view text, const fs::path&
     if (ftruncate(output.Number(), static_cast<off_t>(text.size())) != 0) {
         throw fs::filesystem_error("cannot write", file, LastError());
     }
-    CloseWritten(output, file);
+    SyncAndClose(output, file);
 }
 
 /// Puts the text in place of `target`, a file at the end of any links, whose directory is there. The new file takes

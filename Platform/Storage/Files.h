@@ -25,7 +25,8 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 /// Whether the trouble was only that there is no such file.
 bool IsNoFile(const std::filesystem::filesystem_error& error);
 
-/// Replaces the file in one go, so that a reader, or a kill at any moment, finds the old text or the new one.
+/// Replaces the file in one go, so that a reader, or a kill or a power cut at any moment, finds the old text or the new
+/// one: the new text is on the disk before it takes the name.
 /// Where no new file can take its place, as in a folder that takes no new file or on a file mounted over its name, the
 /// file itself is written over, and a reader or a kill may then find it half written. Makes the directories that lead
 /// to it. A link stays, and so does each link that it leads through: the file at their end is the one replaced. The new

@@ -1,12 +1,18 @@
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 
 #include <fmt/core.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -139,6 +145,71 @@ TEST(FilesTest, AWritePastTheFileSizeLimitFailsByNameAndLeavesTheOldFileAndNoDra
     EXPECT_EQ(ReadFile(file), "old");
     EXPECT_EQ(fs::file_size(directory / "small.json"), Limit);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 2) << "a draft is left";
+}
+
+/// Makes every sync of a file to the disk fail in this process as a failing disk does, and answers whether it could.
+bool RefuseEverySync() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t Architecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t Architecture = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, Architecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+TEST(FilesTest, EveryWriteIsOnTheDiskBeforeItTakesItsName) {
+    // Where the disk refuses to sync, a write that syncs before it renames fails and leaves the old file. One that
+    // never syncs, or syncs only after the rename, would leave the new text under the name.
+    constexpr int Refused = 10, Written = 11, NoFilter = 12;
+    const TemporaryDirectory directory;
+    const fs::path file = directory / "baseline.json";
+    const std::function nameOf = [&](int attempt) { return directory / fmt::format("report{}.json", attempt); };
+    const struct {
+        const char* writer;
+        std::function<fs::path()> write;  ///< answers with the file that it writes
+    } writers[] = {
+        {"a whole file",
+         [&] {
+             WriteFile(file, "new");
+             return file;
+         }},
+        {"a change",
+         [&] {
+             ChangeFile(file, [](const std::optional<std::string>& standing) { return *standing + " changed"; });
+             return file;
+         }},
+        {"a new file", [&] { return WriteNewFile(nameOf, "new"); }},
+    };
+    for (const auto& [writer, write] : writers) {
+        WriteFile(file, "old");
+        fs::remove(nameOf(0));
+        const int outcome = InChildProcess([&] {
+            if (!RefuseEverySync()) return NoFilter;
+            try {
+                write();
+                return Written;
+            } catch (const fs::filesystem_error& error) {
+                return error.code() == std::errc::io_error ? Refused : Written;
+            }
+        });
+        if (outcome == NoFilter) GTEST_SKIP() << "This machine lets no process filter its system calls.";
+        EXPECT_EQ(outcome, Refused) << writer;
+        EXPECT_EQ(ReadFile(file), "old") << writer;
+        EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 1) << writer << ": a draft or new file";
+    }
 }
 
 /// Both ways of reading refuse the file with an error that names it, and `check` looks at the error.
