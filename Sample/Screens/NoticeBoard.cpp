@@ -64,6 +64,9 @@ void NoticeBoard::PutBack(ZAVT_BoundaryZone& zone) {
 }
 
 std::optional<NoticeBoard::Notice> NoticeBoard::EdgeWarning(const ZAVT_Helicopter& aircraft) {
+    // Without its body there is no telling where the aircraft is.
+    if (!aircraft.RigidBody()) return std::nullopt;
+
     float nearest = std::numeric_limits<float>::infinity();
     bool above = false;
     for (const Ref<ZAVT_BoundaryZone>& edge : edges) {

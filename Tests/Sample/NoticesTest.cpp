@@ -13,8 +13,13 @@ class NoticesTest : public SampleTest {
 protected:
     /// The texts of every element that can be seen below the one at the end of the trail.
     std::vector<std::string> TextsOn(std::initializer_list<std::string_view> trail) const {
+        return TextsOn(trail, *this);
+    }
+
+    /// Those of another sample.
+    static std::vector<std::string> TextsOn(std::initializer_list<std::string_view> trail, const SampleWorld& sample) {
         std::vector<std::string> texts;
-        Element(trail).ForEachInTree<Label>(Include::ActiveOnly, [&](const Label& label) {
+        sample.Element(trail).ForEachInTree<Label>(Include::ActiveOnly, [&](const Label& label) {
             if (label.Tint().a > 0.0f) texts.push_back(label.Text());
         });
         return texts;
@@ -158,6 +163,31 @@ TEST_F(NoticesTest, TheEdgeOfTheFlyingAreaIsSeenComingAndLeavingItIsExplained) {
     EXPECT_THAT(SkidsOf(player), IsNear(HomePad, 0.5f));
     EXPECT_EQ(Notice(), "") << "the notice was a short one";
     EXPECT_EQ(crashes, 0);
+}
+
+TEST_F(NoticesTest, GoOnWithoutTheAircraftsRigidBody) {
+    const struct {
+        bool wrecked;
+        testing::Matcher<std::vector<std::string>> reads;
+    } cases[] = {{false, testing::IsEmpty()}, {true, Contains("CRASHED")}};
+    for (const auto& [wrecked, reads] : cases) {
+        SCOPED_TRACE(wrecked ? "a wreck" : "near the ceiling");
+        SampleWorld sample;
+        if (wrecked) {
+            sample.Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
+            sample.Hold({Key::S}, 2.0);
+        } else {
+            sample.Launch({0, Ceiling - 150, 0});
+            sample.RunFor(0.5);
+        }
+        ASSERT_THAT(TextsOn({"Notice"}, sample), testing::Not(testing::IsEmpty()));
+
+        sample.player.RigidBody()->Destroy();
+        sample.RunFor(1.0);
+        // Without a body the board cannot tell how near the edge is, but a wreck is still a wreck.
+        EXPECT_THAT(TextsOn({"Notice"}, sample), reads);
+        EXPECT_THAT(sample.TakeProblems(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
