@@ -194,7 +194,7 @@ ExitStatus Run(std::vector<std::string> arguments, Console console, const std::f
 
     CLI::App app("Fly a helicopter.", "zavtora");
     app.failure_message(FailureLine);
-    AddFlyOptions(app, flyOptions);
+    if (CanFly()) AddFlyOptions(app, flyOptions);
     CLI::App& qa = AddQaCommand(app, qaOptions);
     AddCommonOptions(app, directories);
     AddCommonOptions(qa, directories);

@@ -6,6 +6,10 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
+bool CanFly() {
+    return !ZAVT_HEADLESS;
+}
+
 #if ZAVT_HEADLESS
 void Fly(const FlyOptions&, const World::Settings&) {
     throw std::runtime_error("This build has no window. Try `zavtora qa`.");

@@ -12,6 +12,9 @@ struct FlyOptions {
     SampleOptions scene{};
 };
 
+/// False in a build without a window, whose options for one would only be refused.
+bool CanFly();
+
 /// Shows the sample in a window until that is closed. Throws if there can be no window.
 void Fly(const FlyOptions& options, const World::Settings& settings);
 
