@@ -188,7 +188,7 @@ bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
 
 bool RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line, LayerMask layers,
                               std::span<const Shape*, MaxKept> into, std::size_t& count) {
-    const bool inside = gatheredIn == &simulation && VolumeOf(region).Contain(VolumeOf(line));
+    const bool inside = gatheredIn == simulation.Identity() && VolumeOf(region).Contain(VolumeOf(line));
     if (!(inside && NothingChangedNear(simulation.Changes())) && !GatherAround(simulation, line)) return false;
     lastLine = line;
     if (!gatheredIn || crowded) return false;
@@ -225,7 +225,7 @@ bool RayNeighbourhood::GatherAround(Detail::Simulation& simulation, const Box& l
 
     const Detail::ChangeMap& changes = simulation.Changes();
     const auto watching = changes.CountersUnder(around, watched);
-    gatheredIn = watching ? &simulation : nullptr;
+    gatheredIn = watching ? simulation.Identity() : 0;
     if (!watching) return true;
     watchedCount = *watching;
     epoch = changes.Epoch();

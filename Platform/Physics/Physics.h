@@ -49,8 +49,10 @@ class RayPath;
 /// margin, and kept from step to step, so that a path along a line inside them needs no walk of its own.
 ///
 /// Its rule: what it keeps is every collider that a walk of the trees found for `region` when it was gathered, in the
-/// order of that walk, and it answers with them only while no room that meets the region has been taken or given up
-/// since. Each filing, refiling or removal bumps the change map's counters under the rooms it touches, and a rebuild
+/// order of that walk, and it answers with them only in the world that it was gathered in, and only while no room that
+/// meets the region has been taken or given up since. It knows that world by an identity that no other world in the
+/// process shares, not by its address: a world built alike in the place of an ended one would have noted the same
+/// changes. Each filing, refiling or removal bumps the change map's counters under the rooms it touches, and a rebuild
 /// bumps the map's epoch, so that holds while those stay as they were. The trees keep the order of their leaves but
 /// for a rebuild, so the walk for any box inside the region then finds just the kept colliders that meet the box, in
 /// the kept order. It therefore answers only for a line inside its region, and takes no line that is not finite, not
@@ -87,8 +89,8 @@ private:
 
     // Every path reads these, and the first few kept colliders after them, so they lie together at the front. What
     // it watches is read only once the world has changed, and the rest only when it is gathered anew.
-    const Detail::Simulation* gatheredIn = nullptr;  ///< none while nothing is kept
-    bool crowded = false;                            ///< found more than it keeps, so paths walk the trees
+    std::uint64_t gatheredIn = 0;  ///< the identity of the world's simulation; none while nothing is kept
+    bool crowded = false;          ///< found more than it keeps, so paths walk the trees
     std::size_t keptCount = 0;
     std::uint64_t changesSeen = 0;                   ///< in the whole world, when it was last found to hold
     Detail::Box region;                              ///< where the walk ran

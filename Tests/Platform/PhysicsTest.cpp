@@ -1,5 +1,6 @@
 #include <bit>
 #include <functional>
+#include <optional>
 
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Contact.h"
@@ -534,6 +535,48 @@ TEST_F(PhysicsTest, ARayNeighbourhoodIsGatheredAgainOnlyWhenSomethingNearItChang
         make();
         expectAnswersAsTheWholeWorld(change);
         EXPECT_EQ(around.Gatherings() > before, gatheredAgain) << change;
+    }
+}
+
+TEST(RayNeighbourhoodTest, IsGatheredAgainInAWorldBuiltAlikeInThePlaceOfTheOneBefore) {
+    // The second world is built in the storage of the first, just as the first was, so it most likely takes over the
+    // first one's memory; only its block stands elsewhere, below the line, where the first world had nothing.
+    const Cast line{.origin = {0, 60, 0}, .length = 100};
+    struct Hit {
+        float travelled;  // m along the line
+        const char* collider;
+        float distance;  // m
+    };
+    const struct {
+        float blockX;
+        std::array<Hit, 2> hits;
+    } worlds[] = {{300, {{{0, "Ground", 60}, {45, "Ground", 15}}}},
+                  {0, {{{0, "Block", 60 - 20.5f}, {45, "Ground", 15}}}}};
+    std::optional<TestWorld> test;
+    RayNeighbourhood around;
+    for (const auto& [blockX, hits] : worlds) {
+        test.emplace();
+        test->world.Start();
+        CreatePlane(test->scene, "Ground", {.scale = {100, 1, 100}});
+        test->scene.CreateObject("Block", {{blockX, 20, 0}}).Add<BoxCollider>();
+        const Physics& physics = test->world.Service<Physics>();
+
+        SCOPED_TRACE(testing::Message() << "with the block at " << blockX);
+        const std::uint64_t before = around.Gatherings();
+        const RayPath path = physics.PathOf(line, around);
+        EXPECT_GT(around.Gatherings(), before);
+        for (const auto& [travelled, collider, distance] : hits) {
+            SCOPED_TRACE(testing::Message() << "from " << travelled << " m");
+            const auto expected =
+                physics.CastRay({line.origin + line.direction * travelled, line.direction, line.length - travelled});
+            ASSERT_TRUE(expected);
+            EXPECT_EQ(expected->collider->Object().Name(), collider);
+            EXPECT_EQ(expected->distance, distance);
+            const auto hit = path.CastFrom(travelled);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->collider, expected->collider);
+            EXPECT_EQ(hit->distance, expected->distance);
+        }
     }
 }
 

@@ -1,6 +1,14 @@
 #include "Platform/Physics/Internal/Simulation.h"
 
+#include <atomic>
+
 namespace GravenfoldGames::Detail {
+
+std::uint64_t Simulation::NewIdentity() {
+    // The one thing that worlds share: a count of those made so far, which only names them and never reaches a step.
+    static std::atomic<std::uint64_t> made{0};
+    return made.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 void Simulation::Add(Shape& shape) {
     shape.serial = nextShapeSerial++;

@@ -13,6 +13,9 @@ namespace GravenfoldGames::Detail {
 /// nothing.
 class Simulation {
 public:
+    /// Tells it from every other simulation that the process has made, even one made later at the same address.
+    std::uint64_t Identity() const { return identity; }
+
     void Add(Shape& shape);
     void Remove(Shape& shape);
 
@@ -60,6 +63,8 @@ public:
     }
 
 private:
+    static std::uint64_t NewIdentity();
+
     Broadphase& TreeOf(const Shape& shape) { return shape.body ? movers : scenery; }
     void ReadChanges();
     void Read(Shape& shape);
@@ -68,6 +73,7 @@ private:
     void Move(Body& body);
     void StopShortOfScenery(Body& body, const Shape& part);
 
+    const std::uint64_t identity = NewIdentity();
     std::vector<Body*> awakeBodies;
     std::vector<Shape*> staleShapes;
     std::vector<Body*> staleBodies;
