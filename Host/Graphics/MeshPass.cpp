@@ -168,6 +168,10 @@ void main() {
 #if THIN
     pixel.a *= covered;
 #endif
+#if !BLENDED
+    // What is opaque leaves the picture opaque, whatever its tint, so that only a faded marking can say otherwise.
+    pixel.a = 1.0;
+#endif
 }
 )";
 
@@ -270,9 +274,10 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, Part thin
                     bool blended) {
     glEnable(GL_POLYGON_OFFSET_FILL);
     const auto prepare = [this, thinPart, vehicleShadows, blended](const MeshInstance::Settings& look) {
-        ProgramFor(look, vehicleShadows, look.thin && thinPart == Part::Faded).Use();
+        ProgramFor(look, vehicleShadows, look.thin && thinPart == Part::Faded, blended).Use();
         // The picture stays opaque, but where it smooths its edges afterwards, a faded marking leaves its opacity
-        // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground.
+        // behind to say that it is smooth already: smoothing would blur a line a pixel wide into the ground. Nothing
+        // else leaves a mark: what is blended keeps the picture's opacity, and what is not writes it whole.
         const bool marksFading = look.thin && quality.smoothEdges;
         if (blended) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, marksFading ? GL_SRC_ALPHA : GL_ONE);
@@ -285,19 +290,21 @@ void MeshPass::Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, Part thin
     glDisable(GL_CULL_FACE);
 }
 
-const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened) {
+const Program& MeshPass::ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened,
+                                    bool blended) {
     const bool lit = !look.unlit;
     const bool gloss = quality.finish && look.gloss01 > 0.0f;
     const bool grain = quality.finish && look.grain01 > 0.0f;
 
-    std::optional<Program>& program = programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * widened];
+    std::optional<Program>& program =
+        programs[lit + 2u * gloss + 4u * grain + 8u * vehicleShadows + 16u * widened + 32u * blended];
     if (!program) {
-        program.emplace(
-            fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
-                        "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n#define LEAST_PIXELS {:.1f}\n"
-                        "{}",
-                        lit, gloss, grain, vehicleShadows, widened, LeastPixels, Environment::Prelude(quality)),
-            fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
+        program.emplace(fmt::format("#define LIT {:d}\n#define GLOSS {:d}\n#define GRAIN {:d}\n"
+                                    "#define VEHICLE_SHADOWS {:d}\n#define THIN {:d}\n#define BLENDED {:d}\n"
+                                    "#define LEAST_PIXELS {:.1f}\n{}",
+                                    lit, gloss, grain, vehicleShadows, widened, blended, LeastPixels,
+                                    Environment::Prelude(quality)),
+                        fmt::format("{}{}", MeshQueue::VertexInputs, VertexShader), FragmentShader);
     }
     return *program;
 }

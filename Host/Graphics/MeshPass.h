@@ -31,12 +31,12 @@ private:
     template <class Choice>
     void Draw(DrawCalls& calls, MeshQueue& queue, Choice chosen, Part thinPart, bool vehicleShadows,
               bool blended = false);
-    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened);
+    const Program& ProgramFor(const MeshInstance::Settings& look, bool vehicleShadows, bool widened, bool blended);
 
     QualityProfile quality;
 
     /// One for each mix of features, made when first needed: a software rasteriser pays for branches not taken.
-    std::array<std::optional<Program>, 32> programs;
+    std::array<std::optional<Program>, 64> programs;
 };
 
 }  // namespace GravenfoldGames::Host

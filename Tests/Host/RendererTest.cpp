@@ -280,6 +280,29 @@ TEST_F(RendererTest, EdgesAreSmoothFromHighUpAndFacesStayPure) {
     }
 }
 
+TEST_F(RendererTest, AnOpaqueMeshLooksTheSameAtEveryLevelWhateverTheOpacityOfItsTint) {
+    Lamp(Blue, {0, 0, 40}, {200, 200, 1});
+    MeshInstance& square =
+        *Show({.tint = Red, .unlit = true}, {{0, 0, 5}, Euler(0, 0, 30), {4, 4, 0.01f}}).Find<MeshInstance>();
+    const auto smoothed = [](const std::vector<Bitmap::Texel>& shown) {
+        return std::ranges::count_if(shown, [](auto texel) { return texel.r > 25 && texel.b > 25; });
+    };
+    for (int level = 0; level < QualityLevels::Count; ++level) {
+        SetLevel(level);
+        square.SetTint(Red);
+        Draw();
+        const std::vector<Bitmap::Texel> opaque = picture;
+        for (const float opacity : {0.5f, 0.0f}) {
+            square.SetTint({1, 0, 0, opacity});
+            Draw();
+            EXPECT_EQ(smoothed(picture), smoothed(opaque)) << "opacity " << opacity << " at level " << level;
+            int differing = 0;
+            for (std::size_t i = 0; i < picture.size(); ++i) differing += Vec3(picture[i]) != Vec3(opaque[i]);
+            EXPECT_EQ(differing, 0) << "opacity " << opacity << " at level " << level;
+        }
+    }
+}
+
 /// Ten metres ahead a pixel is 1/9 m across, and a red marking on a blue wall puts as much red into a pixel as it
 /// covers.
 class ThinMarkingTest : public RendererTest {
