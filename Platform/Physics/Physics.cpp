@@ -181,9 +181,23 @@ std::optional<CastHit> RayPath::CastFrom(float travelled) const {
 bool RayPath::MeetsOnlyWithin(const SceneObject& object) const {
     // Every cast from a point of a line that bounds can reach to its end stays inside the region, and meets only
     // shapes of the near list.
-    return !walksTheTrees && line.length <= Endless &&
-           std::ranges::all_of(std::span(near).first(nearCount),
-                               [&](const Shape* shape) { return shape->collider.Object().IsWithin(object); });
+    const bool only = !walksTheTrees && line.length <= Endless &&
+                      std::ranges::all_of(std::span(near).first(nearCount), [&](const Shape* shape) {
+                          return shape->collider.Object().IsWithin(object);
+                      });
+    if constexpr (CheckCaches) {
+        if (only) CheckMeetsOnlyWithin(object);
+    }
+    return only;
+}
+
+void RayPath::CheckMeetsOnlyWithin(const SceneObject& object) const {
+    // A cast from a point of the line that hits a box starts outside it and short of it. As boxes are convex, so does
+    // the cast of the whole line, which hits it too: that one cast, blind to the object's own colliders, stands for
+    // all.
+    const auto other = Nearest(line, std::nullopt, BoundsOf(line, std::nullopt), InWorld(simulation, line),
+                               [&](const CastHit& hit) { return !hit.collider->Object().IsWithin(object); });
+    if (other) CacheDisagrees("A ray path", fmt::format("only colliders within {}", object.Name()), Describe(other));
 }
 
 bool RayNeighbourhood::Around(Detail::Simulation& simulation, const Box& line, LayerMask layers,

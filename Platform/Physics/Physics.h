@@ -108,8 +108,8 @@ private:
 /// One line along which a ray is cast again and again, each time from further along it. The colliders near the line
 /// are found once, so each cast along it costs only the few of them. Every cast answers, to the last bit, as
 /// `Physics::CastRay` would for the same ray; one that reaches beyond the region where they were found walks the
-/// trees as that does; the sanitize build holds every answer against that. It is good until anything in the world
-/// changes.
+/// trees as that does. The sanitize build holds every cast against that, and every promise that the line meets only
+/// one object's colliders against a cast of the whole line that way. It is good until anything in the world changes.
 class RayPath {
 public:
     /// The nearest hit of the ray that starts `travelled` metres along the line and ends where the line ends.
@@ -131,6 +131,8 @@ private:
 
     /// Adds a shape that the walk of the line's region finds.
     void Keep(const Detail::Shape& shape);
+    /// Ends the program if a cast along the line, with the plain query, hits a collider that is not within `object`.
+    void CheckMeetsOnlyWithin(const SceneObject& object) const;
 
     Detail::Simulation& simulation;
     Cast line;

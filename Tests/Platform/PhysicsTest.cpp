@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 
+#include "Platform/Base/CacheCheck.h"
 #include "Platform/Physics/BoxCollider.h"
 #include "Platform/Physics/Contact.h"
 #include "Platform/Physics/Physics.h"
@@ -609,6 +610,24 @@ TEST_F(PhysicsTest, ARayPathTellsWhetherOnlyTheCollidersOfOneTreeLieNearIt) {
             EXPECT_FALSE(path.MeetsOnlyWithin(*stand.Children().front())) << "one plate of several";
         }
     }
+}
+
+TEST_F(PhysicsTest, ACheckedBuildEndsWhenAPathNoLongerMeetsOnlyWhatItSays) {
+    if constexpr (!CheckCaches) GTEST_SKIP() << "only a build that checks what is kept holds the answer to a cast";
+    SceneObject& hub = scene.CreateObject("Hub", {{0, 10, 0}});
+    hub.Add<BoxCollider>();
+    SceneObject& stranger = scene.CreateObject("Stranger", {{200, 0, 0}});
+    stranger.Add<BoxCollider>();
+    const RayPath path = physics.PathOf({.origin = {0, 12, 0}, .length = 20});
+    ASSERT_TRUE(path.MeetsOnlyWithin(hub));
+
+    // Kept past a change, the path would still promise that nothing but the hub lies below, and so leave unasked a
+    // cast from past the hub that would hit the stranger. One from above it agrees with a plain cast all the same.
+    stranger.SetPosition({0, 0, 0});
+    EXPECT_EQ(path.CastFrom(0)->collider, hub.Find<BoxCollider>());
+    EXPECT_DEATH(path.MeetsOnlyWithin(hub),
+                 "A ray path disagrees with the plain query: kept only colliders within Hub, "
+                 "plain Stranger at 11.5 m");
 }
 
 TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOfTheirLayers) {
