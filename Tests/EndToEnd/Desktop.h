@@ -1,6 +1,7 @@
 #pragma once
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -13,6 +14,11 @@
 
 namespace GravenfoldGames::ZAVT::Sample {
 
+/// What an X server of that display number keeps in the system's folders while it runs: its socket and its lock.
+inline std::vector<std::filesystem::path> FilesOfDisplay(int number) {
+    return {fmt::format("/tmp/.X11-unix/X{}", number), fmt::format("/tmp/.X{}-lock", number)};
+}
+
 /// A display of its own with a mouse and a keyboard. Pixels count from the bottom left, as they do in a world.
 class Desktop {
 public:
@@ -20,10 +26,13 @@ public:
 
     explicit Desktop(glm::ivec2 screenSize = {Width, Height}) : size(screenSize) {
         // The server picks a free number, and tells it when it is ready.
-        const std::string number = server.ReadLine();
-        if (number.empty()) throw std::runtime_error("Xvfb did not start");
-        display = "DISPLAY=:" + number;
+        const std::string told = server.ReadLine();
+        if (told.empty()) throw std::runtime_error("Xvfb did not start");
+        number = std::stoi(told);
+        display = "DISPLAY=:" + told;
     }
+
+    int Number() const { return number; }
 
     /// The command, made to run on this display.
     std::vector<std::string> Here(std::vector<std::string> command) const {
@@ -81,9 +90,13 @@ private:
         return {channel(0), channel(1), channel(2)};
     }
 
-    // Without -noreset it would start afresh whenever its last client left, and turn the next one away meanwhile.
+    // Without -noreset it would start afresh whenever its last client left, and turn the next one away meanwhile. It
+    // listens on the local socket that has no file, which clients try first, so that even when it is killed it leaves
+    // nothing in the system's folders: a number picked by -displayfd has no lock file either.
     glm::ivec2 size;
-    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}};
+    Process server{{"Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "unix", "-screen", "0",
+                    fmt::format("{}x{}x24", size.x, size.y)}};
+    int number = -1;
     std::string display;
     std::string picture;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -25,8 +26,8 @@ using testing::StartsWith;
 /// that servers pick for themselves start far lower.
 int UnheldDisplayNumber(int from = 4000 + getpid() % 1000) {
     for (int number = from;; ++number) {
-        if (!std::filesystem::exists(fmt::format("/tmp/.X{}-lock", number)) &&
-            !std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number))) {
+        if (std::ranges::none_of(FilesOfDisplay(number),
+                                 [](const auto& file) { return std::filesystem::exists(file); })) {
             return number;
         }
     }
@@ -162,6 +163,8 @@ TEST_F(DisplayTroubleTest, ADisplayThatGoesAwayEndsTheWindowInOneLine) {
     const Ending ending = EndOf(program);
     EXPECT_THAT(ending.lines, ElementsAre(AllOf(StartsWith("error: "), HasSubstr("display"))));
     EXPECT_EQ(ending.status, 2);
+    // Nor does the server, which had no time to clear away its socket and its lock, leave them behind.
+    for (const auto& file : FilesOfDisplay(desktop.Number())) EXPECT_FALSE(std::filesystem::exists(file)) << file;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ Process::Process(std::vector<std::string> command, Output wanted) {
 }
 
 Process::~Process() {
-    // Asked first, because a display server that is killed leaves its socket behind.
+    // Asked first, so that it can tidy up after itself.
     constexpr int Tries = 500;
     constexpr useconds_t Pause = 10'000;
     Send(SIGTERM);
