@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <X11/Xlib.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +16,10 @@ namespace {
 
 constexpr int LineLength = 512;
 constexpr rlim_t BytesPerMebibyte = 1 << 20;
+
+/// The X library's handlers, with its display and its error event left opaque: they are only passed along.
+using OnRequestError = int (*)(void* display, void* error);
+using OnConnectionError = int (*)(void* display);
 
 /// Formatted into a buffer of its own and written at once: this may run with no memory left to allocate.
 template <class... Values>
@@ -33,30 +37,34 @@ template <class... Values>
 }
 
 /// A limit of memory makes a driver fail in ways that the display reports only as a refused request, so it is named.
-template <std::size_t Size>
-void NoteALimitOfMemory(char (&note)[Size]) {
+int OnRefusedRequest(void*, void*) {
+    char note[LineLength / 2] = "";
     rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
-    std::snprintf(note, Size, ", with memory limited to %llu MiB (ulimit -v)",
-                  static_cast<unsigned long long>(limit.rlim_cur / BytesPerMebibyte));
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        std::snprintf(note, sizeof note, ", with memory limited to %llu MiB (ulimit -v)",
+                      static_cast<unsigned long long>(limit.rlim_cur / BytesPerMebibyte));
+    }
+    EndWith("error: The display refused a request of the window's%s.", note);
 }
 
-int OnRefusedRequest(Display* display, XErrorEvent* error) {
-    char reason[LineLength / 2] = "", note[LineLength / 4] = "";
-    XGetErrorText(display, error->error_code, reason, sizeof reason);
-    NoteALimitOfMemory(note);
-    EndWith("error: The display refused a request of the window's: %s%s.", reason, note);
-}
-
-int OnLostConnection(Display* display) {
-    EndWith("error: The connection to the display %s was lost.", DisplayString(display));
+int OnLostConnection(void*) {
+    const char* name = std::getenv("DISPLAY");
+    EndWith("error: The connection to the display %s was lost.", name ? name : "");
 }
 
 }  // namespace
 
 void EndInOneLineWhenTheDisplayFails() {
-    XSetErrorHandler(OnRefusedRequest);
-    XSetIOErrorHandler(OnLostConnection);
+    // The copy of the X library that SDL uses, whether SDL is linked with it or loads it as it starts, kept loaded so
+    // that the handlers hold however often SDL starts and stops. Without it there is no X display to fail.
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!library) return;
+    if (auto set = reinterpret_cast<OnRequestError (*)(OnRequestError)>(dlsym(library, "XSetErrorHandler"))) {
+        set(OnRefusedRequest);
+    }
+    if (auto set = reinterpret_cast<OnConnectionError (*)(OnConnectionError)>(dlsym(library, "XSetIOErrorHandler"))) {
+        set(OnLostConnection);
+    }
 }
 
 }  // namespace GravenfoldGames::Host

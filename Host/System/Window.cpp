@@ -1,12 +1,11 @@
 #include "Host/System/Window.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -14,7 +13,6 @@
 
 #include "Host/System/DisplayFailure.h"
 #include "Host/System/HostError.h"
-#include "Host/System/NamedDisplay.h"
 #include "Host/System/Quietly.h"
 #include "Platform/Base/Printable.h"
 
@@ -42,15 +40,26 @@ namespace {
 constexpr int UsualRefreshHz = 60;
 
 /// The files that reaching a display, loading its driver and opening a window keep open at once, with room to spare.
-/// With fewer free, a display that is there fails SDL as if it were not. It is counted only after such a failure, and
-/// only where a display answered a call, so generously: too many would blame the limit for a refusal of the display's.
-constexpr int FilesForAWindow = 16;
+/// With fewer free, a display that is there fails SDL as if it were not. Too many would blame the limit for a refusal
+/// of the display's.
+constexpr int FilesForAWindow = 8;
 
 /// SDL falls back to a driver that shows nothing when it finds no display.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return (driver == "offscreen" || driver == "dummy") && !(wanted && *wanted);
+}
+
+/// The display that the environment names for a driver that SDL tries, or nothing.
+std::optional<std::string> NamedDisplay() {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const std::string_view drivers = wanted ? wanted : "";
+    for (const auto& [driver, variable] : {std::pair{"x11", "DISPLAY"}, std::pair{"wayland", "WAYLAND_DISPLAY"}}) {
+        const char* name = SDL_getenv(variable);
+        if (name && *name && (drivers.empty() || drivers.find(driver) != std::string_view::npos)) return name;
+    }
+    return std::nullopt;
 }
 
 /// The limit of open files when so few more could be opened that a window would fail for want of them, or nothing.
@@ -65,28 +74,16 @@ std::optional<rlim_t> TooLowALimitOfOpenFiles() {
     return limit.rlim_cur;
 }
 
-/// Why SDL found no display to open a window on, from what it said and what the displays that the environment names
-/// say when they are called on now. A low limit of open files is the cause only where a display is there, or could not
-/// even be called on for want of a file.
-std::string WhyThereIsNoDisplay(const std::string& reason, const std::string& noDisplayAdvice) {
-    const std::vector<NamedDisplay> displays = CallTheNamedDisplays();
-    const auto answering = [&](DisplayAnswer answer) {
-        return std::ranges::find(displays, answer, &NamedDisplay::answer);
-    };
-    const auto answered = answering(DisplayAnswer::Answered), unasked = answering(DisplayAnswer::NoFileToAsk);
-    const auto there = answered != displays.end() ? answered : unasked;
-    if (there != displays.end()) {
-        rlimit files{};
-        if ((TooLowALimitOfOpenFiles() || there == unasked) && getrlimit(RLIMIT_NOFILE, &files) == 0) {
-            return fmt::format("The display {} cannot be reached under so low a limit of open files: {} (ulimit -n).",
-                               Printable(there->name), files.rlim_cur);
-        }
+/// Why SDL opened no window, from what it said, the display that the environment names and the files left to open.
+std::string WhyThereIsNoWindow(const std::string& reason, const std::string& noDisplayAdvice) {
+    const std::optional<std::string> display = NamedDisplay();
+    if (!display) return "There is no display to open a window on. " + noDisplayAdvice;
+    if (const std::optional<rlim_t> limit = TooLowALimitOfOpenFiles()) {
+        return fmt::format("The display {} cannot be reached under so low a limit of open files: {} (ulimit -n).",
+                           Printable(*display), *limit);
     }
-    if (answered != displays.end()) {
-        return fmt::format("A window cannot be opened on the display {}{}. {}", Printable(answered->name),
-                           reason.empty() ? "" : ": " + Printable(reason), noDisplayAdvice);
-    }
-    return "There is no display to open a window on. " + noDisplayAdvice;
+    return fmt::format("A window cannot be opened on the display {}{}. {}", Printable(*display),
+                       reason.empty() ? "" : ": " + Printable(reason), noDisplayAdvice);
 }
 
 /// The part of a display that panels and docks leave to windows, in points: all of it where the desktop tells of none.
@@ -115,10 +112,12 @@ Window::Video::Video(const std::string& noDisplayAdvice) {
     std::signal(SIGINT, SIG_DFL);
     EndInOneLineWhenTheDisplayFails();
 
-    if (Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0 || FellBackToNoDisplay()) {
-        const std::string reason = SDL_GetError();
+    const bool failed = Quietly([] { return SDL_Init(SDL_INIT_VIDEO); }) != 0;
+    if (failed || FellBackToNoDisplay()) {
+        // After a fall back, what SDL said last was about a driver that it passed over.
+        const std::string reason = failed ? SDL_GetError() : "";
         SDL_Quit();
-        throw HostError(WhyThereIsNoDisplay(reason, noDisplayAdvice));
+        throw HostError(WhyThereIsNoWindow(reason, noDisplayAdvice));
     }
 }
 

@@ -25,8 +25,8 @@ public:
         std::string noDisplayAdvice{};  ///< ends the error's line when there is no display
     };
 
-    /// Throws `HostError` without a display or without OpenGL ES 3. Where a named display is there but fails, it names
-    /// the display, and too low a limit of open files as the cause where that is it.
+    /// Throws `HostError` without a display or without OpenGL ES 3. Where the environment names a display that fails,
+    /// it names that display, with SDL's reason or, where too few files are left to open, the limit of open files.
     explicit Window(const Settings& settings);
 
     /// The size it opened at where that is smaller than the one asked, so that the display could show it whole.

@@ -100,35 +100,36 @@ protected:
     TemporaryDirectory user;
 };
 
-TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCauseOnlyWhereTheDisplayIsThere) {
-    const int unheld = UnheldDisplayNumber();
+TEST_F(DisplayTroubleTest, TooLowALimitOfOpenFilesIsNamedAsTheCauseOnlyWhereADisplayIsNamed) {
     const auto blamesTheLimit = AllOf(StartsWith("error: "), HasSubstr("open files"), Not(HasSubstr("no display")));
     const auto findsNoDisplay = AllOf(StartsWith("error: There is no display"), Not(HasSubstr("open files")));
+    // Something that is not a display server listens where a display would: the window cannot open there.
+    const int refusing = UnheldDisplayNumber();
+    const HangingUp impostor(refusing);
+    const auto namesTheDisplay =
+        AllOf(StartsWith(fmt::format("error: A window cannot be opened on the display :{}: ", refusing)),
+              Not(HasSubstr("open files")));
     struct Case {
         std::string display;  ///< the desktop's where it is empty
         std::string command;  ///< which sets the limit
         testing::Matcher<std::string> says;
     };
-    std::vector<Case> cases{
+    const std::vector<Case> cases{
         // Each stops the window on a display that is there at another step: reaching it, or loading its driver.
         {"", "ulimit -n 5", blamesTheLimit},
         {"", "ulimit -n 6", blamesTheLimit},
         {"", "ulimit -n 7", blamesTheLimit},
-        // Where nothing listens, the limit is no excuse, however low it is, or where there is none.
-        {fmt::format(":{}", unheld), "ulimit -n 7", findsNoDisplay},
-        {fmt::format(":{}", unheld), "ulimit -n 8", findsNoDisplay},
-        {fmt::format(":{}", unheld), "ulimit -n 16", findsNoDisplay},
-        {fmt::format(":{}", unheld), ":", findsNoDisplay},
-        {fmt::format("localhost:{}", unheld), "ulimit -n 8", findsNoDisplay},
-        {fmt::format("localhost:{}", unheld), "ulimit -n 16", findsNoDisplay},
+        // Where none is named, the limit is no excuse, however low it is.
+        {"", "unset DISPLAY", findsNoDisplay},
+        {"", "unset DISPLAY && ulimit -n 5", findsNoDisplay},
+        // A display that refuses is named with SDL's reason, unless too few files are left to tell.
+        {fmt::format(":{}", refusing), ":", namesTheDisplay},
+        {fmt::format(":{}", refusing), "ulimit -n 64", namesTheDisplay},
+        {fmt::format(":{}", refusing), "ulimit -n 7", blamesTheLimit},
+        // Where SDL passed over it for a driver that shows nothing, it has no reason of its own to give.
+        {fmt::format(":{}", refusing), "unset SDL_VIDEODRIVER",
+         fmt::format("error: A window cannot be opened on the display :{}. `zavtora qa` runs without one.", refusing)},
     };
-    // Something that is not a display server listens on another: it is there, so it is named.
-    const int answering = UnheldDisplayNumber(unheld + 1);
-    const HangingUp impostor(answering);
-    cases.push_back({fmt::format(":{}", answering), ":",
-                     AllOf(StartsWith(fmt::format("error: A window cannot be opened on the display :{}", answering)),
-                           Not(HasSubstr("open files")))});
-    cases.push_back({fmt::format(":{}", answering), "ulimit -n 7", blamesTheLimit});
 
     for (const Case& c : cases) {
         const std::string trial = fmt::format("DISPLAY={} {}", c.display.empty() ? "(there)" : c.display, c.command);
