@@ -111,4 +111,10 @@ float SampledCurve01::FirstTimeReaching(float value) const {
     return time;
 }
 
+float SampledCurve01::FirstTimeReaching(const Curve& curve, int count, float value) {
+    // A curve's keys change only when it is assigned anew, so mostly these samples are its own already.
+    if (!IsOf(curve, count)) *this = SampledCurve01(curve, count);
+    return FirstTimeReaching(value);
+}
+
 }  // namespace GravenfoldGames

@@ -74,7 +74,8 @@ private:
 /// Its rule: `FirstTimeReaching` answers to the last bit as `Curve::FirstTimeReaching01` of the curve it was taken
 /// from does with as many samples, for every value, NaN and the infinities included, and whatever the curve's values
 /// are. It holds because the first sample to reach a value is the first whose running highest does, and the running
-/// highest values only rise. The sanitize build holds every answer against the curve's own search.
+/// highest values only rise. Given a curve, it answers for that curve, taking its samples again whenever they are not
+/// of it. The sanitize build holds every answer against the curve's own search, here and nowhere else.
 class SampledCurve01 {
 public:
     static constexpr int MaxSamples = 64;
@@ -86,6 +87,8 @@ public:
     bool IsOf(const Curve& curve, int count) const { return count == samples && curve.SharesKeysWith(source); }
 
     float FirstTimeReaching(float value) const;
+    /// The same for `curve` at `count` samples, which are taken from it first unless these are its own.
+    float FirstTimeReaching(const Curve& curve, int count, float value);
 
 private:
     /// The first sample, counting from 1, whose running highest value reaches `value`; one past the last if none does.

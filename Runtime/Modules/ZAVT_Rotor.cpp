@@ -1,11 +1,5 @@
 #include "Runtime/Modules/ZAVT_Rotor.h"
 
-#include <bit>
-#include <cstdint>
-
-#include <fmt/format.h>
-
-#include "Platform/Base/CacheCheck.h"
 #include "Runtime/Core/ZAVT_Damp.h"
 
 namespace GravenfoldGames::ZAVT {
@@ -125,18 +119,7 @@ float ZAVT_Rotor::InverseEvaluate01(const Curve& curve, float y, SampledCurve01&
     if (y <= 0.0f) return 0.0f;
     if (y >= 1.0f) return 1.0f;
 
-    // The curve changes only with the configuration, so it is sampled again only then.
-    if (!sampled.IsOf(curve, Samples)) sampled = SampledCurve01(curve, Samples);
-    const float time = sampled.FirstTimeReaching(y);
-
-    if constexpr (CheckCaches) {
-        if (const float plain = curve.FirstTimeReaching01(y, Samples);
-            std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(plain)) {
-            CacheDisagrees("ZAVT_Rotor::InverseEvaluate01", fmt::format("{} for {}", time, y),
-                           fmt::format("{}", plain));
-        }
-    }
-    return time;
+    return sampled.FirstTimeReaching(curve, Samples, y);
 }
 
 void ZAVT_Rotor::ApplyReactionTorque(const Step& step) const {

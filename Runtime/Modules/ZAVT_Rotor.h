@@ -56,9 +56,7 @@ private:
     static void ApplyCyclic(const Step& step);
     void PublishHoverHint(const Step& step, float fullLeverToWeight);
     /// The time in 0..1 at which a curve that rises over 0..1 first reaches `y`: 0 for a `y` of 0 or less, 1 for one of
-    /// 1 or more or one the curve never reaches, and straight between its 64 samples. `sampled` keeps those samples,
-    /// taken again whenever they are not of this curve, so that the answer is always that of the curve at hand; the
-    /// sanitize build holds every answer against the curve's own search.
+    /// 1 or more or one the curve never reaches, and straight between its 64 samples, which `sampled` keeps.
     static float InverseEvaluate01(const Curve& curve, float y, SampledCurve01& sampled);
     void ApplyReactionTorque(const Step& step) const;
     static void ApplyTailRotor(const Step& step);

@@ -184,6 +184,24 @@ TEST(CurveTest, ASampledCurveAssignedAnewReachesWhatTheNewCurveReaches) {
     }
 }
 
+TEST(CurveTest, ASampledCurveGivenACurveAnswersForThatCurve) {
+    // The lines top out at 0.5 and 1, so 0.7 lies beyond the first and is reached at 0.7 along the second, at any
+    // number of samples.
+    const Curve low = Curve::Line(0, 0, 1, 0.5f);
+    const Curve high = Curve::Line(0, 0, 1, 1);
+    const struct {
+        const Curve* curve;
+        int samples;
+        float timeReaching07;
+    } cases[] = {{&low, 64, 1.0f}, {&high, 64, 0.7f}, {&high, 7, 0.7f}, {&low, 7, 1.0f}};
+    SampledCurve01 sampled;
+    for (const auto& [curve, samples, timeReaching07] : cases) {
+        EXPECT_NEAR(sampled.FirstTimeReaching(*curve, samples, 0.7f), timeReaching07, 1e-6f)
+            << "up to " << curve->Evaluate(1) << " in " << samples << " samples";
+        EXPECT_TRUE(sampled.IsOf(*curve, samples));
+    }
+}
+
 TEST(CurveTest, ASampledCurveKnowsTheCurveItCameFrom) {
     const SampledCurve01 sampled(Curve::Line(0, 0, 1, 1), 64);
     EXPECT_FALSE(sampled.IsOf(Curve::Line(0, 0, 1, 1), 32));
