@@ -149,6 +149,11 @@ void ZAVT_Helicopter::NotifyBoundaryEnter(const Ref<ZAVT_BoundaryZone>& zone) {
     if (zone) OnBoundaryEnter.Raise(*zone);
 }
 
+float ZAVT_Helicopter::CollectiveReaching01(float thrust01) const {
+    constexpr int Samples = 64;
+    return collectiveSamples.FirstTimeReaching(settings.flightConfig->CollectiveThrustCurve(), Samples, thrust01);
+}
+
 void ZAVT_Helicopter::RaiseEngineStateChanged(ZAVT_EngineState state) {
     engineState = state;
     OnEngineStateChanged.Raise(state);

@@ -58,6 +58,11 @@ public:
     /// reach, or too many of its own are in the way.
     std::optional<float> DistanceToGround(const Vec3& origin, float reach, LayerMask layers) const;
 
+    /// The share of the lever's travel, 0..1, at which the flight configuration's collective curve first reaches
+    /// `thrust01` of full thrust, straight between 64 samples of the curve; 1 where it never does. Only with a flight
+    /// configuration.
+    float CollectiveReaching01(float thrust01) const;
+
     // The new state is stored before its event is raised.
     EventOf<ZAVT_Helicopter, ZAVT_EngineState> OnEngineStateChanged;
     EventOf<ZAVT_Helicopter, float> OnCrashed;  ///< with the impact speed, m/s
@@ -228,6 +233,8 @@ private:
     const Physics* physics = nullptr;
     /// Around the probes below the aircraft; only spares their walks of the world, so asking still changes nothing.
     mutable RayNeighbourhood groundNeighbourhood;
+    /// Of the configuration's collective curve; only spares the curve's own search, so asking still changes nothing.
+    mutable SampledCurve01 collectiveSamples;
 
     std::vector<Ref<ZAVT_Module>> modules;  ///< by tick order, equals in the order of registration
     std::vector<Ref<ZAVT_Module>> pendingAdds, pendingRemovals;

@@ -108,18 +108,14 @@ void ZAVT_Rotor::ApplyCyclic(const Step& step) {
 }
 
 void ZAVT_Rotor::PublishHoverHint(const Step& step, float fullLeverToWeight) {
-    const Curve& thrustCurve = step.config.CollectiveThrustCurve();
-    const float lever01 =
-        fullLeverToWeight > 0.0f ? InverseEvaluate01(thrustCurve, 1.0f / fullLeverToWeight, thrustOfLever) : 1.0f;
+    const float lever01 = fullLeverToWeight > 0.0f ? InverseEvaluate01(step.heli, 1.0f / fullLeverToWeight) : 1.0f;
     step.heli.rotors.hoverCollectiveHint = ClampSigned(2.0f * lever01 - 1.0f);
 }
 
-float ZAVT_Rotor::InverseEvaluate01(const Curve& curve, float y, SampledCurve01& sampled) {
-    constexpr int Samples = 64;
+float ZAVT_Rotor::InverseEvaluate01(const ZAVT_Helicopter& heli, float y) {
     if (y <= 0.0f) return 0.0f;
     if (y >= 1.0f) return 1.0f;
-
-    return sampled.FirstTimeReaching(curve, Samples, y);
+    return heli.CollectiveReaching01(y);
 }
 
 void ZAVT_Rotor::ApplyReactionTorque(const Step& step) const {

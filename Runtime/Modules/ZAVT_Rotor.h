@@ -55,9 +55,9 @@ private:
     void ApplyThrust(const Step& step, const Vec3& thrustPoint, float fullLeverToWeight) const;
     static void ApplyCyclic(const Step& step);
     void PublishHoverHint(const Step& step, float fullLeverToWeight);
-    /// The time in 0..1 at which a curve that rises over 0..1 first reaches `y`: 0 for a `y` of 0 or less, 1 for one of
-    /// 1 or more or one the curve never reaches, and straight between its 64 samples, which `sampled` keeps.
-    static float InverseEvaluate01(const Curve& curve, float y, SampledCurve01& sampled);
+    /// The time in 0..1 at which the collective curve, which rises over 0..1, first reaches `y`: 0 for a `y` of 0 or
+    /// less, 1 for one of 1 or more, and otherwise as `ZAVT_Helicopter::CollectiveReaching01` finds it.
+    static float InverseEvaluate01(const ZAVT_Helicopter& heli, float y);
     void ApplyReactionTorque(const Step& step) const;
     static void ApplyTailRotor(const Step& step);
 
@@ -65,7 +65,6 @@ private:
     float rpm01 = 0.0f;
     Vec2 discTiltDeg{0.0f};  ///< x forward, y to the right
     ZAVT_Damp::SteadyEase discTiltEase;
-    SampledCurve01 thrustOfLever;  ///< the collective curve, sampled for the hover hint
 };
 
 }  // namespace GravenfoldGames::ZAVT

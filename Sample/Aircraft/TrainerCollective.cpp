@@ -18,9 +18,6 @@ constexpr float MostTrim = 5.0f;
 /// Beyond this, a change of speed was a knock or a jump, not anything that the lever did.
 constexpr float MostLearnedAcceleration = 20.0f;  // m/s²
 
-/// The rotor's thrust curve is sampled as finely as the hub's own hint samples it.
-constexpr int CurveSamples = 64;
-
 float SmoothStep01(float t) {
     return t * t * (3.0f - 2.0f * t);
 }
@@ -92,7 +89,7 @@ std::pair<float, int> TrainerCollective::LeverFor(float weights) const {
     const float oneWeight = thrust.Evaluate((Helicopter()->HoverCollectiveHint() + 1.0f) * 0.5f);
     const float share = weights * oneWeight;
     const int end = share <= thrust.Evaluate(0.0f) ? -1 : share >= thrust.Evaluate(1.0f) ? 1 : 0;
-    return {thrust.FirstTimeReaching01(share, CurveSamples) * 2.0f - 1.0f, end};
+    return {Helicopter()->CollectiveReaching01(share) * 2.0f - 1.0f, end};
 }
 
 }  // namespace GravenfoldGames::ZAVT::Sample
