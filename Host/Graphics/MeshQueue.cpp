@@ -106,7 +106,7 @@ ThinMesh QuadsOf(const Mesh& mesh) {
 /// Items that agree in this can share a call.
 auto StateOf(const Item& item) {
     const MeshInstance::Settings& look = item.Look();
-    return std::tuple(item.vertexArray, look.layer, look.translucent, look.thin, look.unlit, look.doubleSided,
+    return std::tuple(item.VertexArray(), look.layer, look.translucent, look.thin, look.unlit, look.doubleSided,
                       look.gloss01 > 0.0f, look.grain01 > 0.0f);
 }
 
@@ -115,8 +115,9 @@ auto StateOf(const Item& item) {
 bool GoesBefore(const Item& a, const Item& b) {
     if (a.Look().translucent != b.Look().translucent) return b.Look().translucent;
     if (a.Look().translucent) return std::tuple(b.distance, StateOf(a)) < std::tuple(a.distance, StateOf(b));
-    if (a.vertexArray != b.vertexArray) {
-        return std::pair(a.Look().mesh->Radius(), a.vertexArray) < std::pair(b.Look().mesh->Radius(), b.vertexArray);
+    if (a.mesh != b.mesh) {
+        return std::pair(a.Look().mesh->Radius(), a.VertexArray()) <
+               std::pair(b.Look().mesh->Radius(), b.VertexArray());
     }
     return std::tuple(StateOf(a), a.distance) < std::tuple(StateOf(b), b.distance);
 }
@@ -129,7 +130,7 @@ float LowestOf(const Mesh& mesh, const Transform& pose) {
     return middle.y - glm::dot(glm::abs(Vec3(turn[0].y, turn[1].y, turn[2].y)), half);
 }
 
-Item Describe(const MeshInstance& instance, GLuint vertexArray, const Vec3& eye) {
+Item Describe(const MeshInstance& instance, const Vec3& eye) {
     const MeshInstance::Settings& look = instance.Look();
     Transform pose = instance.Object().WorldTransform();
     pose.position -= eye;
@@ -137,7 +138,6 @@ Item Describe(const MeshInstance& instance, GLuint vertexArray, const Vec3& eye)
                         look.mesh->Radius() * std::max({pose.scale.x, pose.scale.y, pose.scale.z})};
     const Quat& q = pose.rotation;
     return {&instance,
-            vertexArray,
             bounds,
             LowestOf(*look.mesh, pose),
             glm::length(bounds.center),
@@ -167,6 +167,10 @@ MeshQueue::UploadedMesh::UploadedMesh(const Mesh& mesh, bool thin) {
     wholeIndices = std::move(parts.indices);
 }
 
+GLuint MeshQueue::Item::VertexArray() const {
+    return mesh->vertexArray;
+}
+
 std::span<const MeshQueue::Quad> MeshQueue::Item::Quads() const {
     return mesh->quads;
 }
@@ -180,7 +184,7 @@ void MeshQueue::Gather(const Stage& stage, const View& view) {
         if (!look.mesh || (look.translucent && look.tint.a <= 0.0f)) continue;
 
         UploadedMesh& mesh = uploaded.try_emplace(std::pair(look.mesh, look.thin), *look.mesh, look.thin).first->second;
-        Item item = Describe(*instance, mesh.vertexArray, view.Eye().position);
+        Item item = Describe(*instance, view.Eye().position);
         item.mesh = &mesh;
         item.parts[static_cast<std::size_t>(Part::Whole)] = {0, mesh.wholeIndices.size()};
         if (std::isfinite(item.distance)) items.push_back(item);  // a NaN has no place in any order
@@ -236,7 +240,7 @@ void MeshQueue::DrawRun(DrawCalls& calls, const Run& run, Part part) const {
     const IndexRange& range = item.parts[static_cast<std::size_t>(item.Look().thin ? part : Part::Whole)];
     if (item.Look().thin && range.count == 0) return;
 
-    glBindVertexArray(item.vertexArray);
+    glBindVertexArray(item.VertexArray());
     SetInstanceAttributes<Record>(FirstRecordLocation, run.firstRecord);
     if (item.Look().thin) {
         calls.DrawIndexed(GL_TRIANGLES, range.first, range.count, run.count);

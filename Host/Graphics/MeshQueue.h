@@ -47,7 +47,6 @@ private:
 public:
     struct Item {
         const MeshInstance* instance;
-        GLuint vertexArray;
         Bounds bounds;
         float lowest;    ///< m, the height of its lowest point above the eye
         float distance;  ///< m from the eye
@@ -56,6 +55,7 @@ public:
         std::array<IndexRange, 4> parts{};  ///< by `Part`, for a thin mesh
 
         const MeshInstance::Settings& Look() const { return instance->Look(); }
+        GLuint VertexArray() const;           ///< of its mesh
         std::span<const Quad> Quads() const;  ///< none unless it is thin
     };
 
