@@ -55,15 +55,8 @@ Image& AddCellIcon(SceneObject& row, float x, const char* art, std::string_view 
 }
 
 void AddKeyboardCell(SceneObject& row, const Entry& entry) {
-    constexpr float KeySize = 28.0f;
     float x = KeyboardX;
-    for (const std::string& key : entry.keys) {
-        const float width = key == "Esc" ? 44.0f : KeySize;
-        SceneObject& cap = AddElement(row, "Key", At(Align::Left, {x, 0.0f}, {width, KeySize}));
-        cap.Add<Image>(Rounded(Theme::Track, 5.0f));
-        cap.Add<Label>(Bold(key, Theme::SmallSize));
-        x += width + Theme::Gap;
-    }
+    for (const std::string& key : entry.keys) x += AddKeyCap(row, Align::Left, {x, 0.0f}, key) + Theme::Gap;
     AddCell(row, entry.keys.empty() ? x : x + Theme::Gap, entry.mouse);
 }
 
@@ -124,6 +117,13 @@ void AddAdvice(SceneObject& card) {
 }
 
 }  // namespace
+
+std::vector<std::string> KeysOf(std::string_view action) {
+    for (Entry& entry : Entries()) {
+        if (entry.action == action) return std::move(entry.keys);
+    }
+    return {};
+}
 
 Demo::ZAVT_ControlsPanel& BuildCheatSheet(SceneObject& canvas, Demo::ZAVT_ControlsPanel::Settings panel) {
     SceneObject& sheet = AddElement(canvas, "CheatSheet", Filling());

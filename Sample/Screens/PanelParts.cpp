@@ -51,6 +51,14 @@ Button& AddIconButton(SceneObject& parent, std::string name, const Place& place,
     return button.Add<Button>({.highlight = AddImage(button, disc, Outline(Theme::Accent, 2.0f))});
 }
 
+float AddKeyCap(SceneObject& parent, Vec2 side, Vec2 offset, const std::string& key) {
+    const Vec2 size(key == "Esc" ? 44.0f : 28.0f, 28.0f);
+    SceneObject& cap = AddElement(parent, "Key", At(side, offset, size));
+    cap.Add<Image>(Rounded(Theme::Track, 5.0f));
+    cap.Add<Label>(Bold(key, Theme::SmallSize));
+    return size.x;
+}
+
 Toggle& AddSwitch(SceneObject& row) {
     SceneObject& track = AddElement(row, "Switch", At(Align::Right, {}, {56.0f, 30.0f}));
     track.Add<Image>(Rounded(Theme::Track));

@@ -32,6 +32,9 @@ Button& AddTextButton(SceneObject& parent, const Place& place, const std::string
 /// A round button that bounces. It is larger to the touch than to the eye.
 Button& AddIconButton(SceneObject& parent, std::string name, const Place& place, const char* art);
 
+/// A key as it is printed on its cap, against that side of the parent. Answers with its width.
+float AddKeyCap(SceneObject& parent, Vec2 side, Vec2 offset, const std::string& key);
+
 /// A switch at the right end of a row, all of which flips it.
 Toggle& AddSwitch(SceneObject& row);
 

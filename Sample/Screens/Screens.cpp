@@ -11,6 +11,7 @@
 #include "Sample/Screens/KeepCursorFree.h"
 #include "Sample/Screens/PanelParts.h"
 #include "Sample/Screens/SettingsSheet.h"
+#include "Sample/Screens/ShowKeysWhileCaptured.h"
 #include "Sample/Screens/TouchControls.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -32,14 +33,33 @@ void AddVersionLabel(SceneObject& safeArea) {
     version.Add<UI::ZAVT_VersionLabel>();
 }
 
+constexpr float PanelButtonSize = 72.0f;
+constexpr float PanelButtonsTop = -Theme::Margin - SystemCardHeight;
+
 /// The buttons that open the panels stand below the engine's instruments, counted from the right. They are no part of
 /// the on-screen controls: whoever has switched those off must be able to get them back.
-Button& AddPanelButton(SceneObject& safeArea, std::string name, int column, const char* art) {
-    constexpr float Size = 72.0f;
-    const Vec2 center(-Theme::Margin - 26.0f - static_cast<float>(column) * Size,
-                      -Theme::Margin - SystemCardHeight - 0.5f * Size);
-    return AddIconButton(safeArea, std::move(name),
-                         {Align::TopRight, Align::TopRight, Align::Center, center, Vec2(Size)}, art);
+Button& AddPanelButton(SceneObject& buttons, std::string name, int column, const char* art) {
+    const Vec2 center(-Theme::Margin - 26.0f - static_cast<float>(column) * PanelButtonSize,
+                      PanelButtonsTop - 0.5f * PanelButtonSize);
+    return AddIconButton(buttons, std::move(name),
+                         {Align::TopRight, Align::TopRight, Align::Center, center, Vec2(PanelButtonSize)}, art);
+}
+
+/// What stands in for the buttons while they cannot be clicked: the key that opens the settings, where the cheat-sheet
+/// is a click away. It lies along the row of the buttons' discs.
+SceneObject& AddSettingsKey(SceneObject& safeArea) {
+    constexpr Vec2 Size{128.0f, 40.0f};
+    const float top = PanelButtonsTop - 0.5f * (PanelButtonSize - Size.y);
+    SceneObject& hint = AddElement(safeArea, "SettingsKey", At(Align::TopRight, {-Theme::Margin, top}, Size));
+    hint.SetActive(false);
+    hint.Add<Image>(Rounded(Theme::Glass, Theme::Corner));
+
+    float x = 6.0f;
+    for (const std::string& key : KeysOf("OpenSettings")) {
+        x += AddKeyCap(hint, Align::Left, {x, 0.0f}, key) + Theme::Gap;
+    }
+    AddLabel(hint, At(Align::Left, {x + Theme::Gap, 0.0f}), Plain("Settings", Theme::SmallSize + 1.0f));
+    return hint;
 }
 
 }  // namespace
@@ -56,8 +76,10 @@ SceneObject& BuildScreens(Scene& scene, ZAVT_InputManager& input, ZAVT_CameraMan
     auto& touchControls = BuildTouchControls(safeArea, config, forceTouchControls);
     if (forceTouchControls) canvas.Add<KeepCursorFree>({.input = input});
     AddVersionLabel(safeArea);
-    Button& settingsButton = AddPanelButton(safeArea, "Settings", 0, Theme::Art::Settings);
-    Button& helpButton = AddPanelButton(safeArea, "Help", 1, Theme::Art::Help);
+    SceneObject& panelButtons = AddElement(safeArea, "PanelButtons", Filling());
+    Button& settingsButton = AddPanelButton(panelButtons, "Settings", 0, Theme::Art::Settings);
+    Button& helpButton = AddPanelButton(panelButtons, "Help", 1, Theme::Art::Help);
+    canvas.Add<ShowKeysWhileCaptured>({.buttons = panelButtons, .key = AddSettingsKey(safeArea)});
 
     auto& cheatSheet = BuildCheatSheet(canvas, {.input = input, .toggleButton = helpButton});
     auto& settingsPanel = BuildSettingsSheet(canvas, {.input = input,

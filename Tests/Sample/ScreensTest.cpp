@@ -34,6 +34,15 @@ std::vector<std::string> TextsOn(const SceneObject& element) {
     return texts;
 }
 
+void ClickWith(Mouse& mouse, TestWorld& test, Vec2 pixel) {
+    MouseState state{.position = pixel};
+    state.buttons.Set(MouseButton::Left, true);
+    mouse.Queue(state);
+    test.Step(2);
+    mouse.Queue({.position = pixel});
+    test.Step(2);
+}
+
 /// The sample with its on-screen controls, worked by a finger.
 class TouchWorld : public SampleWorld {
 public:
@@ -395,14 +404,7 @@ TEST_F(ScreensTest, TheControlSizeSliderAnswersOverAllOfItsThumbAtEitherEnd) {
 
 TEST_F(ScreensTest, AMouseThatStandsInForAFingerIsNeverCaptured) {
     Mouse& mouse = devices.Add<Mouse>();
-    const auto click = [&](Vec2 pixel) {
-        MouseState state{.position = pixel};
-        state.buttons.Set(MouseButton::Left, true);
-        mouse.Queue(state);
-        Step(2);
-        mouse.Queue({.position = pixel});
-        Step(2);
-    };
+    const auto click = [&](Vec2 pixel) { ClickWith(mouse, *this, pixel); };
     Touch({"SafeArea", "Settings"});
     Touch({"On-screen controls", "Switch"});
     Touch({"Close"});
@@ -506,6 +508,62 @@ TEST(SampleWithoutTouchTest, ShowsNeitherTheControlsNorTheirSettings) {
     EXPECT_TRUE(desk.Element({"Metric units"}).IsActiveInHierarchy());
     EXPECT_FALSE(desk.Element({"Control size"}).IsActiveInHierarchy());
     EXPECT_FALSE(desk.Element({"Lever"}).IsActiveInHierarchy());
+}
+
+/// On a desk the mouse flies the aircraft, and its cursor is captured, until a panel or the settings free it.
+TEST(PanelIconsTest, GiveWayToTheKeyWhileTheCursorIsCapturedAndOpenTheirPanelsOnceItIsFree) {
+    SampleWorld desk;
+    Mouse& mouse = desk.devices.Add<Mouse>();
+    Screen& screen = desk.world.Service<Screen>();
+    desk.Step(2);
+    ASSERT_TRUE(screen.IsCursorLocked());
+
+    const SceneObject& safeArea = desk.Element({"SafeArea"});
+    const auto buttons = [&] {
+        std::vector<std::string> names;
+        safeArea.ForEachInTree<Button>(Include::ActiveOnly,
+                                       [&](const Button& it) { names.push_back(it.Object().Name()); });
+        return names;
+    };
+    const auto keys = [&] {
+        std::vector<std::string> caps;
+        safeArea.ForEachInTree<Label>(Include::ActiveOnly, [&](const Label& it) {
+            if (it.Object().Name() == "Key") caps.push_back(it.Text());
+        });
+        return caps;
+    };
+    const auto click = [&](const char* name) { ClickWith(mouse, desk, BoundsOf(desk.Element({name})).Center()); };
+    const auto isOpen = [&](const char* sheet) { return desk.Element({sheet, "Card"}).IsActiveInHierarchy(); };
+
+    EXPECT_THAT(buttons(), testing::IsEmpty()) << "no click reaches a captured cursor";
+    const std::vector<std::string> printed = keys();
+    ASSERT_EQ(printed.size(), 1u);
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(640, 360)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        screen.SetSize(size.x, size.y);
+        desk.Step();
+        const Rect hint = BoundsOf(desk.Element({"SafeArea", "SettingsKey"}));
+        EXPECT_TRUE(Holds({0.0f, 0.0f, float(size.x), float(size.y)}, hint));
+        safeArea.ForEachInTree<UI::ZAVT_HUDWidget>(Include::ActiveOnly, [&](const auto& widget) {
+            EXPECT_FALSE(Meet(hint, BoundsOf(widget.Object()))) << widget.Object().Name();
+        });
+    }
+
+    const std::map<std::string, Key> keyNamed{{"Esc", Key::Escape}};
+    desk.Tap(keyNamed.at(printed[0]));
+    ASSERT_TRUE(isOpen("SettingsSheet")) << "the key on the screen opens the settings";
+    click("Capture mouse");
+    desk.Tap(Key::Escape);
+    ASSERT_FALSE(isOpen("SettingsSheet"));
+    EXPECT_FALSE(screen.IsCursorLocked());
+
+    EXPECT_THAT(buttons(), testing::UnorderedElementsAre("Settings", "Help"));
+    EXPECT_THAT(keys(), testing::IsEmpty());
+    click("Help");
+    EXPECT_TRUE(isOpen("CheatSheet"));
+    click("Fly");
+    click("Settings");
+    EXPECT_TRUE(isOpen("SettingsSheet"));
 }
 
 }  // namespace
