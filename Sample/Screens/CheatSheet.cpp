@@ -10,9 +10,9 @@ namespace GravenfoldGames::ZAVT::Sample {
 namespace {
 
 constexpr Vec2 CardSize{928.0f, 648.0f};
-constexpr float AdviceHeight = 72.0f;
+constexpr float AdviceHeight = 92.0f;
 constexpr float TableTop = PanelHeaderHeight + AdviceHeight + 12.0f;
-constexpr float RowHeight = 36.0f;
+constexpr float RowHeight = 34.0f;
 constexpr float IconSize = 24.0f;
 
 /// Where the columns begin.
@@ -109,10 +109,14 @@ void AddTable(SceneObject& card) {
 void AddAdvice(SceneObject& card) {
     SceneObject& box = AddElement(card, "Advice", Band(PanelHeaderHeight, AdviceHeight, PanelPadding));
     box.Add<Image>(Rounded(Mix(Theme::Panel, Theme::Accent, 0.12f), Theme::Corner));
-    AddLabel(box, At(Align::Left, {PurposeX, 13.0f}),
+    constexpr float LineHeight = 23.0f;
+    AddLabel(box, At(Align::Left, {PurposeX, LineHeight}),
              Bold("To take off, hold W, or push the left stick or the LIFT lever up.", Theme::BodySize, Theme::Accent));
-    AddLabel(box, At(Align::Left, {PurposeX, -13.0f}),
+    AddLabel(box, At(Align::Left, {PurposeX, 0.0f}),
              Plain("Lean forward to fly ahead. With the controls centred, it levels itself and sinks gently.",
+                   Theme::BodySize));
+    AddLabel(box, At(Align::Left, {PurposeX, -LineHeight}),
+             Plain("It works the lever for you, so the INPUT card's lever bar and TORQUE move with no key pressed.",
                    Theme::BodySize));
 }
 
