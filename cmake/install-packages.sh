@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs whatever packages.txt lists and this machine lacks. Away from Debian it can only print the list.
+# Installs what packages.txt lists in the sections named, [run] by default, and this machine lacks. A package above the
+# first section is in [run]. Away from Debian it can only print the list.  install-packages.sh [SECTION...]
 set -euo pipefail
 
-mapfile -t packages < <(grep -Ev '^\s*(#|$)' "$(dirname "$0")/../packages.txt")
+sections=" ${*:-run} "
+section=run
+packages=()
+while read -r line || [[ -n $line ]]; do
+    case $line in
+    '' | '#'*) ;;
+    '['*']') section=${line:1:-1} ;;
+    *) if [[ $sections == *" $section "* ]]; then packages+=("$line"); fi ;;
+    esac
+done <"$(dirname "$0")/../packages.txt"
 
 if ! grep -qsx 'ID=debian' /etc/os-release; then
     echo "This is not Debian, so nothing is installed. Zavtora needs your system's counterparts of: ${packages[*]}" >&2
