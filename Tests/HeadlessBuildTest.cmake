@@ -1,5 +1,6 @@
-# Builds the headless program as the README tells, on a machine without GoogleTest and Google Benchmark, flies the
-# acceptance suites with it, and checks that its help offers nothing that only a window could use.  cmake -D ROOT=... -D BUILD=... -P <this>
+# Builds the headless program as the acceptance guide tells, on a machine without GoogleTest and Google Benchmark,
+# flies the acceptance suites with it, and checks that its help offers nothing that only a window could use.
+#   cmake -D ROOT=... -D BUILD=... -P <this>
 
 file(REMOVE_RECURSE "${BUILD}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${ROOT}" -B "${BUILD}" -G Ninja -D CMAKE_BUILD_TYPE=Release
