@@ -172,21 +172,21 @@ TEST_F(NoticesTest, GoOnWithoutTheAircraftsRigidBody) {
     } cases[] = {{false, testing::IsEmpty()}, {true, Contains("CRASHED")}};
     for (const auto& [wrecked, reads] : cases) {
         SCOPED_TRACE(wrecked ? "a wreck" : "near the ceiling");
-        SampleWorld sample;
+        SampleWorld fresh;
         if (wrecked) {
-            sample.Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
-            sample.Hold({Key::S}, 2.0);
+            fresh.Launch(ApronCenter + Axis::Up * 30.0f, Axis::Down * 25.0f);
+            fresh.Hold({Key::S}, 2.0);
         } else {
-            sample.Launch({0, Ceiling - 150, 0});
-            sample.RunFor(0.5);
+            fresh.Launch({0, Ceiling - 150, 0});
+            fresh.RunFor(0.5);
         }
-        ASSERT_THAT(TextsOn({"Notice"}, sample), testing::Not(testing::IsEmpty()));
+        ASSERT_THAT(TextsOn({"Notice"}, fresh), testing::Not(testing::IsEmpty()));
 
-        sample.player.RigidBody()->Destroy();
-        sample.RunFor(1.0);
+        fresh.player.RigidBody()->Destroy();
+        fresh.RunFor(1.0);
         // Without a body the board cannot tell how near the edge is, but a wreck is still a wreck.
-        EXPECT_THAT(TextsOn({"Notice"}, sample), reads);
-        EXPECT_THAT(sample.TakeProblems(), testing::IsEmpty());
+        EXPECT_THAT(TextsOn({"Notice"}, fresh), reads);
+        EXPECT_THAT(fresh.TakeProblems(), testing::IsEmpty());
     }
 }
 
