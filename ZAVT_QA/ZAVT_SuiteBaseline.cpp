@@ -1,13 +1,13 @@
 #include "ZAVT_QA/ZAVT_SuiteBaseline.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
+#include "Platform/Storage/KeyedList.h"
 
 namespace GravenfoldGames::ZAVT::QA {
 
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// Members in their order, each with its value as the text that stands for it.
-using MemberTexts = std::vector<std::pair<std::string, std::string>>;
+using MemberTexts = KeyedList<std::string>;
 
 constexpr int Indent = 4;  ///< spaces for each level, as the JSON writer lays out a file
 
@@ -29,29 +29,20 @@ ZAVT_SuiteBaseline BaselineFrom(const Json& json) {
     return baseline;
 }
 
-/// The members of an object's text. Of two members with one key the later counts, as it does for the reader, at the
-/// place of the first.
+/// The members of an object's text, as the reader takes them.
 MemberTexts MembersOf(std::string_view object) {
     MemberTexts members;
-    std::map<std::string, std::size_t, std::less<>> positions;
-    for (const JsonMember& member : ParseJsonMembers(object)) {
-        const auto [position, isNew] = positions.try_emplace(member.key, members.size());
-        if (isNew) {
-            members.emplace_back(member.key, member.text);
-        } else {
-            members[position->second].second = member.text;
-        }
-    }
+    for (const JsonMember& member : ParseJsonMembers(object)) members.Put(member.key, std::string(member.text));
     return members;
 }
 
 /// Laid out at that depth as the JSON writer lays out an object, with the values' texts as they are.
 std::string ObjectText(const MemberTexts& members, int depth) {
-    if (members.empty()) return "{}";
+    if (members.Entries().empty()) return "{}";
     std::string text = "{";
-    for (const auto& [key, value] : members) {
-        text += fmt::format("{}\n{:{}}{}: {}", &key == &members.front().first ? "" : ",", "", Indent * (depth + 1),
-                            Json(key).dump(), value);
+    for (const auto& [key, value] : members.Entries()) {
+        text += fmt::format("{}\n{:{}}{}: {}", &key == &members.Entries().front().first ? "" : ",", "",
+                            Indent * (depth + 1), Json(key).dump(), value);
     }
     return text + fmt::format("\n{:{}}}}", "", Indent * depth);
 }
@@ -69,7 +60,7 @@ constexpr int EntryDepth = 2;  ///< in the list of metrics, in the file's object
 
 /// An entry as it stood, with the values that the harness owns in it replaced.
 std::string EntryText(const ZAVT_BaselineMetric& entry, MemberTexts standing) {
-    for (auto& [key, text] : standing) {
+    for (auto& [key, text] : standing.Entries()) {
         if (key == "name") text = Json(entry.name).dump();
         if (key == "value") text = FloatToJson(entry.value).dump();
         if (key == "tolerance") text = FloatToJson(entry.tolerance).dump();
@@ -103,10 +94,11 @@ std::string MetricsText(const ZAVT_SuiteBaseline& baseline, std::string_view sta
     return ArrayText(entries, 1);
 }
 
-/// The file as it stood, with what the harness owns in it replaced. Every other member keeps its text and its place.
+/// The file as it stood, with what the harness owns in it replaced. Every other member keeps its text and its place,
+/// the last text of a repeated name in the place of the first.
 std::string BaselineText(const ZAVT_SuiteBaseline& baseline, std::string_view standing) {
     MemberTexts members = standing.empty() ? MemberTexts{{"suite", ""}, {"metrics", ""}} : MembersOf(standing);
-    for (auto& [key, text] : members) {
+    for (auto& [key, text] : members.Entries()) {
         if (key == "suite") text = Json(baseline.suite).dump();
         if (key == "metrics") text = MetricsText(baseline, text);
     }

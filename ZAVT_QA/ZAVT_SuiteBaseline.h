@@ -29,8 +29,10 @@ ZAVT_SuiteBaseline ReadBaselineFile(const std::filesystem::path& file);
 
 /// Rewrites what the harness owns in the file there, and keeps whatever else a person wrote into it as it stands, in
 /// its place: notes, the entries of metrics that are no longer measured, and every entry after the first of a name,
-/// which is the one read. A file there that cannot be parsed may hold tolerances set by hand, so it is first set aside
-/// as ".bad", and the answer is where it went. A file there that cannot be read is not written over: that throws.
+/// which is the one read. Of members that repeat a name in the file's object, or in an entry that the harness owns,
+/// only the last text is kept, at the place of the first. A file there that cannot be parsed may hold tolerances set by
+/// hand, so it is first set aside as ".bad", and the answer is where it went. A file there that cannot be read is not
+/// written over: that throws.
 std::optional<std::filesystem::path> WriteBaselineFile(const std::filesystem::path& file,
                                                        const ZAVT_SuiteBaseline& baseline);
 

@@ -30,8 +30,8 @@ public:
 };
 
 /// Reads JSON text in time that grows with its length, however many members an object has. Of two members with one
-/// key the later counts. A number beyond the range of a double reads as an infinity of its sign, or as a zero.
-/// Throws `JsonError`.
+/// key the later counts, at the place of the first. A number beyond the range of a double reads as an infinity of its
+/// sign, or as a zero. Throws `JsonError`.
 Json ParseJson(std::string_view text);
 
 /// A member of an object, with its value also as the text that stands for it.

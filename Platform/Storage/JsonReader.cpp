@@ -1,12 +1,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
 
 #include <fmt/core.h>
 
 #include "Platform/Base/Printable.h"
 #include "Platform/Storage/Json.h"
+#include "Platform/Storage/KeyedList.h"
 
 namespace GravenfoldGames {
 
@@ -87,19 +87,12 @@ private:
 
     Json Object(int depth) {
         CheckNesting(depth);
+        KeyedList<Json> members;
+        ForEachMember([&](std::string key, std::size_t) { members.Put(std::move(key), Value(depth + 1)); });
+        // Handed over whole, past the object's own search for each key, which would make a large object take quadratic
+        // time.
         Json object = Json::object();
-        // Added past the map's own search for the key, which would make a large object take quadratic time.
-        auto& members = static_cast<MemberList&>(object.get_ref<Json::object_t&>());
-        std::unordered_map<std::string, std::size_t> positions;
-        ForEachMember([&](std::string key, std::size_t) {
-            Json value = Value(depth + 1);
-            const auto [known, isNew] = positions.try_emplace(key, members.size());
-            if (isNew) {
-                members.emplace_back(std::move(key), std::move(value));
-            } else {
-                members[known->second].second = std::move(value);  // the later one counts
-            }
-        });
+        static_cast<MemberList&>(object.get_ref<Json::object_t&>()) = std::move(members).Release();
         return object;
     }
 

@@ -95,12 +95,12 @@ bool Preferences::Save() {
         file,
         [&](const std::optional<std::string>& standing) -> std::optional<std::string> {
             saved = SavedOver(standing);
-            return saved ? std::optional(saved->Text()) : std::nullopt;
+            return saved ? std::optional(TextOf(*saved)) : std::nullopt;
         },
         setAside);
     if (!saved) return false;
-    for (const Member& member : saved->All()) {
-        if (!unsaved.contains(member.key) && NumberAt(member.key) != member.number) takenFromOthers.insert(member.key);
+    for (const auto& [key, member] : saved->Entries()) {
+        if (!unsaved.contains(key) && NumberAt(key) != member.number) takenFromOthers.insert(key);
     }
     stored = std::move(*saved);
     unsaved.clear();
@@ -119,7 +119,7 @@ void Preferences::Set(std::string_view key, double value) {
     const auto taken = takenFromOthers.find(key);
     if (NumberAt(key) == value && taken == takenFromOthers.end()) return;
     if (taken != takenFromOthers.end()) takenFromOthers.erase(taken);
-    stored.Keep(std::string(key), ToJson(value).dump(), value);
+    stored.Put(std::string(key), {ToJson(value).dump(), value});
     unsaved.emplace(key);
     changed = true;
 }
@@ -142,8 +142,8 @@ void Preferences::Load() {
 
 std::optional<Preferences::Members> Preferences::SavedOver(const std::optional<std::string>& standing) {
     const auto withWhatWasSet = [&](Members saved) {
-        for (const Member& member : stored.All()) {
-            if (unsaved.contains(member.key)) saved.Keep(member.key, member.text, member.number);
+        for (const auto& [key, member] : stored.Entries()) {
+            if (unsaved.contains(key)) saved.Put(key, member);
         }
         return saved;
     };
@@ -161,8 +161,8 @@ std::optional<Preferences::Members> Preferences::Understood(std::string_view tex
         Members members;
         for (JsonMember& member : ParseJsonMembers(text)) {
             const Json& value = member.value;
-            members.Keep(std::move(member.key), std::string(member.text),
-                         value.is_number() ? std::optional(value.get<double>()) : std::nullopt);
+            members.Put(std::move(member.key), {std::string(member.text),
+                                                value.is_number() ? std::optional(value.get<double>()) : std::nullopt});
         }
         return members;
     } catch (const JsonError& error) {
@@ -185,28 +185,12 @@ void Preferences::SetAside(std::string_view why, std::string_view consequence) {
     }
 }
 
-const Preferences::Member* Preferences::Members::Find(std::string_view key) const {
-    const auto position = positions.find(key);
-    return position == positions.end() ? nullptr : &members[position->second];
-}
-
-void Preferences::Members::Keep(std::string key, std::string text, std::optional<double> number) {
-    const auto [position, isNew] = positions.try_emplace(key, members.size());
-    if (isNew) {
-        members.push_back({std::move(key), std::move(text), number});
-    } else {
-        // Of two members with one key the later counts, at the place of the first.
-        members[position->second].text = std::move(text);
-        members[position->second].number = number;
-    }
-}
-
-std::string Preferences::Members::Text() const {
-    if (members.empty()) return "{}\n";
+std::string Preferences::TextOf(const Members& members) {
+    if (members.Entries().empty()) return "{}\n";
     std::string text = "{\n";
-    for (const Member& member : members) {
-        text +=
-            fmt::format("    {}: {}{}\n", Json(member.key).dump(), member.text, &member == &members.back() ? "" : ",");
+    for (const auto& [key, member] : members.Entries()) {
+        text += fmt::format("    {}: {}{}\n", Json(key).dump(), member.text,
+                            &key == &members.Entries().back().first ? "" : ",");
     }
     return text + "}\n";
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Base/Log.h"
+#include "Platform/Storage/KeyedList.h"
 
 namespace GravenfoldGames {
 
@@ -16,8 +16,9 @@ namespace GravenfoldGames {
 /// exception, and what was set holds for as long as the store lives.
 ///
 /// Another program, or a person, may change the file while this one runs, so a save writes only the members that were
-/// set since the last save, over the file as it stands then, and keeps every other member as it stood there, whatever
-/// its value. What the file held at the save is what is read from then on, yet a value set here is saved even when it
+/// set since the last save, over the file as it stands then, and keeps every other member's text as it stood there,
+/// whatever its value; of members that repeat a name, only the last text is kept, at the place of the first. What the
+/// file held at the save is what is read from then on, yet a value set here is saved even when it
 /// equals what a save took from another writer. A file that cannot be understood is set aside as ".bad" before anything
 /// is saved, and the file saved in its place keeps its permissions and owner, and what was last understood of the file
 /// before it was spoilt. One that cannot be read at all is left as it is, and nothing is saved over it.
@@ -41,26 +42,16 @@ public:
     void SaveIfChanged();
 
 private:
-    /// One member of the file, with its value as the text that stands for it.
+    /// A member of the file: its value as the text that stands for it.
     struct Member {
-        std::string key;
         std::string text;
         std::optional<double> number;  ///< a double holds every int and every float exactly
     };
 
     /// The members of a file, in its order, then in the order they were first set.
-    class Members {
-    public:
-        const Member* Find(std::string_view key) const;
-        void Keep(std::string key, std::string text, std::optional<double> number);
-        std::string Text() const;
-
-        const std::vector<Member>& All() const { return members; }
-
-    private:
-        std::vector<Member> members;
-        std::map<std::string, std::size_t, std::less<>> positions;
-    };
+    using Members = KeyedList<Member>;
+    /// Laid out as the JSON writer lays out an object, with the values' texts as they are.
+    static std::string TextOf(const Members& members);
 
     const std::optional<double>& NumberAt(std::string_view key) const;
     void Set(std::string_view key, double value);

@@ -20,6 +20,7 @@
 #include "Platform/Base/ScopeExit.h"
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/Json.h"
+#include "Platform/Storage/KeyedList.h"
 #include "Platform/Storage/UtcTime.h"
 #include "Tests/Support/TemporaryDirectory.h"
 #include "Tests/Support/WorldTest.h"
@@ -466,6 +467,25 @@ TEST(JsonTest, AnObjectOfAMillionMembersIsReadInOnePass) {
     ASSERT_EQ(json.size(), std::size_t{Members});
     EXPECT_EQ(json.begin().key(), "a rather long and common key 0");
     EXPECT_EQ(json.back(), Members - 1);
+}
+
+TEST(KeyedListTest, AKeyPutAgainTakesTheLaterValueAtThePlaceOfTheFirst) {
+    using Entries = std::vector<std::pair<std::string, int>>;
+    const struct {
+        Entries puts;
+        Entries kept;
+    } cases[] = {
+        {{{"c", 1}, {"b", 2}, {"a", 3}}, {{"c", 1}, {"b", 2}, {"a", 3}}},
+        {{{"a", 1}, {"b", 2}, {"a", 3}}, {{"a", 3}, {"b", 2}}},
+        {{{"a", 1}, {"a", 2}, {"b", 3}, {"a", 4}, {"b", 5}}, {{"a", 4}, {"b", 5}}},
+    };
+    for (const auto& [puts, kept] : cases) {
+        KeyedList<int> list;
+        for (const auto& [key, value] : puts) list.Put(key, value);
+        EXPECT_EQ(Entries(list.Entries().begin(), list.Entries().end()), kept) << puts.size() << " puts";
+        for (const auto& [key, value] : kept) EXPECT_EQ(*list.Find(key), value) << key;
+        EXPECT_EQ(list.Find("d"), nullptr);
+    }
 }
 
 TEST(UtcTimeTest, FillsInAPattern) {
