@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
+#include "Platform/Base/Event.h"
 #include "Platform/Base/Rect.h"
 #include "Platform/Input/Devices.h"
 
@@ -33,7 +35,12 @@ public:
 
     /// A locked cursor is hidden and kept in the window, and the mouse still reports its motion. The host may free it.
     bool IsCursorLocked() const { return cursorLocked; }
-    void SetCursorLocked(bool locked) { cursorLocked = locked; }
+    void SetCursorLocked(bool locked) {
+        if (std::exchange(cursorLocked, locked) != locked) OnCursorLockChanged.Raise(locked);
+    }
+
+    /// Raised with the new state whenever the cursor is locked or freed, by whoever does it.
+    EventOf<Screen, bool> OnCursorLockChanged;
 
 private:
     Devices& devices;

@@ -1,5 +1,6 @@
 #include "Sample/Screens/Screens.h"
 
+#include "Platform/Input/Screen.h"
 #include "Platform/Scene/Scene.h"
 #include "Platform/UI/Canvas.h"
 #include "Runtime/UI/ZAVT_SafeArea.h"
@@ -11,7 +12,6 @@
 #include "Sample/Screens/KeepCursorFree.h"
 #include "Sample/Screens/PanelParts.h"
 #include "Sample/Screens/SettingsSheet.h"
-#include "Sample/Screens/ShowKeysWhileCaptured.h"
 #include "Sample/Screens/TouchControls.h"
 
 namespace GravenfoldGames::ZAVT::Sample {
@@ -51,7 +51,6 @@ SceneObject& AddSettingsKey(SceneObject& safeArea) {
     constexpr Vec2 Size{128.0f, 40.0f};
     const float top = PanelButtonsTop - 0.5f * (PanelButtonSize - Size.y);
     SceneObject& hint = AddElement(safeArea, "SettingsKey", At(Align::TopRight, {-Theme::Margin, top}, Size));
-    hint.SetActive(false);
     hint.Add<Image>(Rounded(Theme::Glass, Theme::Corner));
 
     float x = 6.0f;
@@ -60,6 +59,16 @@ SceneObject& AddSettingsKey(SceneObject& safeArea) {
     }
     AddLabel(hint, At(Align::Left, {x + Theme::Gap, 0.0f}), Plain("Settings", Theme::SmallSize + 1.0f));
     return hint;
+}
+
+/// The clicks of a captured cursor reach no button, so while the cursor is captured the buttons give way to the key.
+void ShowTheKeyWhileTheCursorIsCaptured(Screen& screen, SceneObject& buttons, SceneObject& key) {
+    const auto show = [&buttons, key = Ref(key)](bool captured) {
+        buttons.SetActive(!captured);
+        if (key) key->SetActive(captured);
+    };
+    show(screen.IsCursorLocked());
+    screen.OnCursorLockChanged.Subscribe(buttons, show);
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ SceneObject& BuildScreens(Scene& scene, ZAVT_InputManager& input, ZAVT_CameraMan
     SceneObject& panelButtons = AddElement(safeArea, "PanelButtons", Filling());
     Button& settingsButton = AddPanelButton(panelButtons, "Settings", 0, Theme::Art::Settings);
     Button& helpButton = AddPanelButton(panelButtons, "Help", 1, Theme::Art::Help);
-    canvas.Add<ShowKeysWhileCaptured>({.buttons = panelButtons, .key = AddSettingsKey(safeArea)});
+    ShowTheKeyWhileTheCursorIsCaptured(scene.Service<Screen>(), panelButtons, AddSettingsKey(safeArea));
 
     auto& cheatSheet = BuildCheatSheet(canvas, {.input = input, .toggleButton = helpButton});
     auto& settingsPanel = BuildSettingsSheet(canvas, {.input = input,

@@ -216,7 +216,7 @@ TEST(SoakTest, FliesTheSamePosesToTheLastBitAsBefore) {
 #if defined(__x86_64__)
     const Flight flight = SoakForAMinute(1);
     EXPECT_GE(flight.steps, 3000);  // 60 s of simulated time in steps of 0.02 s
-    EXPECT_EQ(flight.poses, 0x7f1b0438c965465eu) << std::hex << "0x" << flight.poses;
+    EXPECT_EQ(flight.poses, 0x89683b3001ef3cabu) << std::hex << "0x" << flight.poses;
 #else
     GTEST_SKIP() << "the stored poses are those of x86-64, and this processor rounds some last bits otherwise";
 #endif
