@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "Benchmarks/Circling.h"
 #include "Host/Graphics/Renderer.h"
 #include "Host/System/Window.h"
 #include "Platform/Media/QualityLevels.h"
@@ -20,8 +21,6 @@ namespace {
 /// whole process, so that on a software rasteriser it sums the rasteriser's threads too.
 void WindowFrame(benchmark::State& state) {
     constexpr double FrameTime = 1.0 / 60.0;
-    constexpr int FramesToClimb = 10 * 60;
-    constexpr int FramesToSettle = 60 * 60;
     constexpr int FramesToWarm = 30;  // the first ones compile shaders and fill caches
     constexpr float Height = 60.0f;   // m
     const auto level = static_cast<int>(state.range(0));
@@ -33,31 +32,22 @@ void WindowFrame(benchmark::State& state) {
     World world({.dataDirectory = ZAVT_DATA_DIRECTORY});
     world.Service<Preferences>().SetInt(Demo::ZAVT_ControlsPanel::KeyShown, 1);
     world.Service<Preferences>().SetInt(Demo::ZAVT_SettingsPanel::KeyQuality, level);
-    const ZAVT_Helicopter& player = *BuildSampleScene(world.GetScene(), {}).player;
-    Gamepad& gamepad = world.Service<Devices>().Add<Gamepad>();
+    Circling circling(world, *BuildSampleScene(world.GetScene(), {}).player, Height);
     const Host::Pixels size = window.SizeInPixels();
     world.Service<Screen>().SetSize(size.x, size.y);
     Host::Renderer renderer(world.GetScene());
     world.Start();
     renderer.LoadArt();
 
-    const auto advance = [&](float turn) {
-        if (flying) {
-            const float lever = ClampSigned(0.05f * (Height - player.AltitudeAGL()) - 0.2f * player.VerticalSpeed());
-            gamepad.Queue({.leftStick = {0.4f * turn, lever}, .rightStick = {0.3f * turn, 0.7f * turn}});
-        }
-        world.Advance(FrameTime);
-    };
+    const auto advance = [&] { world.Advance(FrameTime); };
     const auto frame = [&] {
-        advance(1.0f);
+        if (flying) circling.Steer(1.0f);
+        advance();
         renderer.Draw(size);
         window.Present();
         glFinish();
     };
-    if (flying) {
-        for (int i = 0; i < FramesToClimb; ++i) advance(0.0f);
-        for (int i = 0; i < FramesToSettle; ++i) advance(1.0f);
-    }
+    if (flying) circling.Settle(advance);
     for (int i = 0; i < FramesToWarm; ++i) frame();
 
     for (auto _ : state) frame();
@@ -67,7 +57,7 @@ void WindowFrame(benchmark::State& state) {
 
     if (world.Service<QualityLevels>().Level() != level)
         state.SkipWithError("the level asked for is not the one drawn");
-    else if (flying && (player.AltitudeAGL() < Height / 2 || player.GroundSpeed() < 5.0f))
+    else if (flying && !circling.InFlight())
         state.SkipWithError("the player is not in flight");
 }
 
